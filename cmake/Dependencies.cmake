@@ -1,0 +1,15 @@
+# Libraries from Debian packages (installed by scripts/setup). Only src/platform links them.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(PNG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(pugixml REQUIRED)
+
+set(PLATFORM_PRIVATE_LIBS PNG::PNG CURL::libcurl OpenSSL::Crypto SQLite::SQLite3 nlohmann_json::nlohmann_json pugixml::pugixml)
+set(PLATFORM_PRIVATE_INCLUDES)
+
+# cpp-httplib is header-only; tests use it for loopback servers.
+find_path(HTTPLIB_INCLUDE_DIR httplib.h)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Pointer, touch and back-key state for one frame. The backend (or a test)
+// feeds events before Scene::step; the "this frame" flags clear after it.
+class Input {
+public:
+    // Feeding
+    void pointerDown(Vec2 position);
+    void pointerMove(Vec2 position);
+    void pointerUp(Vec2 position);
+    void backDown();
+    void backUp();
+    void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+
+    // Reading
+    Vec2 mousePosition() const { return position_; }
+    bool getMouseButton() const { return held_; }
+    bool getMouseButtonDown() const { return pressedThisFrame_; }
+    bool getMouseButtonUp() const { return releasedThisFrame_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& getTouch(int index) const { return touches_.at(index); }
+    bool backKey() const { return backHeld_; }
+    bool backKeyDown() const { return backPressedThisFrame_; }
+    bool backKeyUp() const { return backReleasedThisFrame_; }
+
+    // Called by the scene at the end of every frame.
+    void endFrame();
+
+private:
+    Vec2 position_;
+    bool held_ = false;
+    bool pressedThisFrame_ = false;
+    bool releasedThisFrame_ = false;
+    bool backHeld_ = false;
+    bool backPressedThisFrame_ = false;
+    bool backReleasedThisFrame_ = false;
+    std::vector<Touch> touches_;
+};
+
+}  // namespace engine
