@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/texture/Sprite.h"
+#include "platform/texture/Texture2D.h"
+
+namespace engine {
+
+// Pictures of the game's own assets folder, loaded by relative path without
+// extension ("IconUser/pic_3" reads "<root>/IconUser/pic_3.png"). A picture is
+// read once; later loads share it.
+class Resources {
+public:
+    explicit Resources(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Null, with the reason logged, when the file is missing or not a readable PNG.
+    std::shared_ptr<Texture2D> loadTexture(const std::string& path);
+    // A sprite over the whole picture, pivot at the centre, 100 pixels per unit,
+    // named after the file.
+    std::shared_ptr<Sprite> loadSprite(const std::string& path);
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+    std::map<std::string, std::shared_ptr<Sprite>> sprites_;
+};
+
+}  // namespace engine
