@@ -1,0 +1,16 @@
+#include "platform/net/WebResult.h"
+
+namespace engine {
+
+const char* toString(WebResult result) {
+    switch (result) {
+        case WebResult::InProgress: return "InProgress";
+        case WebResult::Success: return "Success";
+        case WebResult::ConnectionError: return "ConnectionError";
+        case WebResult::ProtocolError: return "ProtocolError";
+        case WebResult::DataProcessingError: return "DataProcessingError";
+    }
+    return "Unknown";
+}
+
+}  // namespace engine
