@@ -1,0 +1,44 @@
+#include "data/LocalInfo.h"
+
+#include "data/DataContext.h"
+#include "platform/core/Time.h"
+
+LocalInfo::LocalInfo() {
+    setBatterySaverOn(false);
+    InitSO();
+}
+
+const std::string& LocalInfo::Pwd() {
+    static const std::string empty;
+    return empty;
+}
+
+void LocalInfo::InitSO() {
+    if (const auto& defaults = DataContext::current().contentDefaults) InitSO(*defaults);
+}
+
+void LocalInfo::InitSO(const ContentDefaults& defaults) {
+    if (!brimselPaintingSo) brimselPaintingSo = defaults.defaultBrimselPaintingSO;
+    textDataBaseSO = defaults.defaultTextDataSO;
+    textStoryDataBaseSO = defaults.defaultStoryTextDataSO;
+    basicPaintingSo = defaults.defaultBasicPaintingSO;
+    frescoPaintingSo = defaults.defaultFrescoPaintingSO;
+    yearsPaintingSo = defaults.defaultYearsPaintingSO;
+    storyPaintingSo = defaults.defaultStoryPaintingSO;
+}
+
+void LocalInfo::setBatterySaverOn(bool on) {
+    batterySaverOn = on;
+    if (engine::Time* time = DataContext::current().engineTime) time->targetFrameRate = on ? 30 : 60;
+}
+
+void LocalInfo::DoNoMoreNews(bool flag) {
+    noNews = flag;
+    DataContext::current().save();
+}
+
+void LocalInfo::setAdvertisementSetting(bool sellData, bool personalisedAds, bool asked) {
+    sellDataAds = sellData;
+    consentAds = personalisedAds;
+    didAsk = asked;
+}
