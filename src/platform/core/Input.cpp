@@ -29,6 +29,7 @@ void Input::backUp() {
 void Input::endFrame() {
     pressedThisFrame_ = releasedThisFrame_ = false;
     backPressedThisFrame_ = backReleasedThisFrame_ = false;
+    typed_.clear();
     std::vector<Touch> still;
     for (Touch t : touches_) {
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -25,6 +26,8 @@ public:
     void backDown();
     void backUp();
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+    // Text typed this frame (UTF-8); "\b" is a backspace, "\n" the return key.
+    void typeText(const std::string& text) { typed_ += text; }
 
     // Reading
     Vec2 mousePosition() const { return position_; }
@@ -36,6 +39,7 @@ public:
     bool backKey() const { return backHeld_; }
     bool backKeyDown() const { return backPressedThisFrame_; }
     bool backKeyUp() const { return backReleasedThisFrame_; }
+    const std::string& inputString() const { return typed_; }
 
     // Called by the scene at the end of every frame.
     void endFrame();
@@ -49,6 +53,7 @@ private:
     bool backPressedThisFrame_ = false;
     bool backReleasedThisFrame_ = false;
     std::vector<Touch> touches_;
+    std::string typed_;
 };
 
 }  // namespace engine
