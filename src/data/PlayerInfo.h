@@ -12,7 +12,11 @@
 #include "data/PaintingSaveData.h"
 #include "data/ThemesSO.h"
 
+class LocalInfo;
 class PaintingDatabaseView;
+namespace engine {
+class KeyValueStore;
+}
 
 // The player's profile: experience and level, currencies, owned and equipped
 // items, achievement records, painting progress, the level in progress, the
@@ -185,6 +189,13 @@ public:
     static constexpr int LEVELS_PER_WEEK = 9;
     static std::array<bool, WEEKS_PER_SEASON * LEVELS_PER_WEEK> getSeasonLevelsForYear(
         short year, const std::vector<std::string>& seasons);
+
+    // --- First-version save import.
+    // Brings the first version's progress, kept in the key-value store, into
+    // this profile and the settings. Only reads the store; does not save.
+    void InitOldSave(const engine::KeyValueStore& oldSave, LocalInfo& settings);
+    // The default look, by catalogue name.
+    void InitOldCatavar();
 
     // --- Achievement records.
     // Raises one of this profile's achievement records through the achievement service.
