@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/ListExtension.h"
 #include "madness/RandomManagerGeneration.h"
 #include "platform/core/Log.h"
 
@@ -109,15 +110,6 @@ int RandomManager::ColorsOrDefault(std::span<const SlotPossibilities> cells, int
     return cells.empty() ? defaultValue : static_cast<int>(cells.front().colorPossibility.size());
 }
 
-void RandomManager::shuffle(std::vector<int>& list, RandomSource& random) {
-    int n = static_cast<int>(list.size());
-    while (n > 1) {
-        int k = random.range(0, n);
-        --n;
-        std::swap(list[k], list[n]);
-    }
-}
-
 RandomManager::GeneratedLevel RandomManager::generateMadnesslevelString(int rows, int columns, RandomSource& rnd,
                                                                          const CancellationToken& token) {
     engine::SeededRandom columnOrderSource = engine::SeededRandom::fromClock();
@@ -146,7 +138,7 @@ RandomManager::GeneratedLevel RandomManager::generateMadnesslevelString(int rows
     generation.drawRowClues(rnd);
     std::vector<int> order(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) order[c] = c;
-    shuffle(order, columnOrderSource);
+    ListExtension::Shuffle(order, columnOrderSource);
     if (!generation.buildGrid(std::move(order))) return {};
     // Drawn whatever the shape, so the source moves on the same way for every size.
     const bool turned = turnSource.range(0, 2) == 1 && rows == columns;

@@ -130,6 +130,4 @@ public:
     // The lowest colour the cell allows, 4 when it allows none.
     static int getRightColor(const SlotPossibilities& cell);
     static int ColorsOrDefault(std::span<const SlotPossibilities> cells, int defaultValue);
-    // In-place Fisher-Yates from the last index down, as the shared list shuffle does.
-    static void shuffle(std::vector<int>& list, engine::RandomSource& random);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "board/ListExtension.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,7 +169,7 @@ TEST(DeductionRules, KeepEveryCompletionOfRandomRows) {
             const std::string name = rule.name;
             const int shape = name == "rule 4" || name == "rule 5" ? 3 : name == "rule 7" ? 3 + trial % 2 : trial % 4;
             std::vector<int> colours{0, 1, 2, 3};
-            RM::shuffle(colours, random);
+            ListExtension::Shuffle(colours, random);
             if (shape <= 1) {
                 const int palette = random.range(2, 5);
                 for (int i = 0; i < C; ++i)
