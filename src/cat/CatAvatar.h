@@ -84,6 +84,8 @@ public:
     engine::Ref<engine::GameObject> rectTransformParent;  // the holder; the avatar is its second child
 
     // --- What the engine needs beside the scene's fields.
+    // Set by the scene on the main cat (copies take the main cat's); each
+    // neighbour outlives the cats, as the scene's managers do.
     CatNeighbours neighbours;
     engine::Prefab holderPrefab;             // the template copies are spawned from
     engine::RandomSource* random = nullptr;  // none: the game's random source
@@ -94,8 +96,8 @@ public:
     // --- States and animation.
     void setState(STATES pState);
     void idle();
-    // The idle state unless already idle (a touch after sleeping). The design
-    // calls it awake, which is the engine's set-up step here.
+    // The idle state unless already idle (a touch after sleeping). Not named
+    // awake: that is the engine's set-up step.
     void wakeUp();
     void sleep();
     void BeHappyOnce();
@@ -127,6 +129,7 @@ public:
     void SpeakError(const std::string& pText, float pDelay);
     static std::string errorText(const std::string& text);
     void DisplayTuto(const std::string& pText);
+    // The same after `pDelay` seconds, as a routine the caller starts (best on the cat itself).
     engine::Routine DisplayTuto(std::string pText, float pDelay);
     void hideBubble();
 

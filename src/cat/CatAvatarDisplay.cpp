@@ -100,8 +100,10 @@ void CatAvatar::DisplayTuto(const std::string& pText) {
 }
 
 engine::Routine CatAvatar::DisplayTuto(std::string pText, float pDelay) {
+    // The routine may run on another object than the cat: the cat may be gone when the wait ends.
+    engine::Ref<CatAvatar> self(this);
     co_await engine::waitSeconds(pDelay);
-    DisplayTuto(pText);
+    if (self) self->DisplayTuto(pText);
 }
 
 void CatAvatar::hideBubble() {
