@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/BoardCatAvatar.h"
 #include "board/Constants_quilmar.h"
 #include "cat/CatNeighbours.h"
 #include "data/CustomisationSO.h"
@@ -35,7 +36,7 @@ struct CatCode;
 // are copies spawned from the main one's template (item tiles, the DezOva
 // stand, leaderboard rows) or placed for the story; they share the code but
 // are never Instance. Main thread only.
-class CatAvatar : public SpawnableBehaviour, public BubbleTextUI::HideFollowUps {
+class CatAvatar : public SpawnableBehaviour, public BubbleTextUI::HideFollowUps, public BoardCatAvatar {
 public:
     // Each state's name is the animation trigger fired when it is set.
     enum class STATES : std::int32_t {
@@ -134,11 +135,11 @@ public:
     void hideBubble();
 
     // --- Placements (main cat).
-    void MoveToLeftBottomCorner(bool WithoutHappiness);
+    void MoveToLeftBottomCorner(bool WithoutHappiness) override;
     void MoveToLeftTopCornerMenu();
     void MoveToLeftTopCornerShop();
     void MoveToLeftTopCornerGame(engine::Vec3 pPosition, bool withoutHappiness);
-    void MoveToLeftTopCornerGame(float x, float y, float z, bool withoutHappiness) {
+    void MoveToLeftTopCornerGame(float x, float y, float z, bool withoutHappiness) override {
         MoveToLeftTopCornerGame(engine::Vec3{x, y, z}, withoutHappiness);
     }
     void MoveToCenterLaunch();
