@@ -89,6 +89,11 @@ void ContentManager::start() {
     if (Constants_quilmar::DEBUG_UPDATE_DB_TEXT || noTexts) startTextDownload();
 }
 
+void ContentManager::onDisable() {
+    weekInFlight_ = 0;
+    textDownloadInFlight_ = false;
+}
+
 bool ContentManager::isItALeapYear(int year) { return YearGalleries::isLeapYear(year); }
 
 bool ContentManager::isthatIndexA53year(int yearGalleryIndex) { return YearGalleries::is53WeekYear(yearGalleryIndex); }

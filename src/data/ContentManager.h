@@ -161,6 +161,8 @@ public:
 
 protected:
     void start() override;
+    // Routines stop with the object: no download is in flight any more.
+    void onDisable() override;
 
 private:
     void registerWith(DataContext& context);
