@@ -12,6 +12,10 @@ ContentManager* ContentManager::instance = nullptr;
 
 ContentManager::ContentManager(std::filesystem::path assetsFolder) : assetsFolder_(std::move(assetsFolder)) {
     BuiltInContent::load(assetsFolder_, *this);
+    for (auto group : {Constants_quilmar::BASIC_PAINTING, Constants_quilmar::YEARS_PAINTING,
+                       Constants_quilmar::FRESCO_PAINTING, Constants_quilmar::BRIMSEL_PAINTING,
+                       Constants_quilmar::STORY_PAINTING})
+        pristine_[static_cast<std::size_t>(group)] = *getDefaultPaintingSO(group);
     instance = this;
     registerWith(DataContext::current());
 }
@@ -35,6 +39,7 @@ void ContentManager::registerWith(DataContext& context) {
     context.paintingDatabaseInUse = [this](Constants_quilmar::PAINTING_GROUP group) -> PaintingDatabaseView* {
         return getPaintingSO(group);
     };
+    context.events.importBrimselLevels = [this](int week) { ImportBrimselLevels(week); };
     if (!context.events.getString)
         context.events.getString = [](const std::string& key) { return LanguageManager::getString(key); };
     if (!context.events.getStringWithParameter)
@@ -53,6 +58,7 @@ void ContentManager::unregister() {
         context.contentDefaults.reset();
     context.builtInPaintingDatabase = nullptr;
     context.paintingDatabaseInUse = nullptr;
+    context.events.importBrimselLevels = nullptr;
     context_ = nullptr;
 }
 
@@ -76,6 +82,16 @@ PaintingsSO* ContentManager::getDefaultPaintingSO(Constants_quilmar::PAINTING_GR
         case Constants_quilmar::STORY_PAINTING: return defaultStoryPaintingSO.get();
         default: return defaultYearsPaintingSO.get();
     }
+}
+
+void ContentManager::start() {
+    const bool noTexts = defaultTextDataSO && defaultTextDataSO->listOfLanguageStruct.empty();
+    if (Constants_quilmar::DEBUG_UPDATE_DB_TEXT || noTexts) startTextDownload();
+}
+
+void ContentManager::onDisable() {
+    weekInFlight_ = 0;
+    textDownloadInFlight_ = false;
 }
 
 bool ContentManager::isItALeapYear(int year) { return YearGalleries::isLeapYear(year); }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "platform/core/Routine.h"
+
+#include "data/GameServer.h"
 class TextDataSO;
+
+namespace engine {
+class Scene;
+}
 
 // Texts by key in the player's language. The language is picked once, at
 // the first use, from the system language; only French, German, Spanish,
@@ -31,6 +39,14 @@ public:
 
     // The lookup itself, on any table.
     static std::string lookUp(const TextDataSO* table, LOCAL language, const std::string& key);
+
+    // Routines that download a text table from the game server after 0.5 s
+    // and rebuild the table in use from it; the UI table is then saved
+    // through `saveTextSO`. A failed download, a body that is not a table or
+    // a table without any keyed row changes nothing.
+    static engine::Routine UpdateTextDataFromWeb(engine::Scene& scene, GameServer server,
+                                                 std::function<void()> saveTextSO);
+    static engine::Routine UpdateStoryTextDataFromWeb(engine::Scene& scene, GameServer server);
 
 private:
     LanguageManager();
