@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
     bool looping = true;
     float duration = 5;  // a system that does not loop stops emitting after this
     bool playOnAwake = true;
+    // The scale of the area particles start from; a window backend spreads them over it.
+    Vec3 shapeScale{1, 1, 1};
 
     void play();
     // Stops emitting; with `clear` the living particles go at once.

@@ -1,0 +1,681 @@
+#include "screens/GameScene.h"
+
+#include "cat/CatAvatar.h"
+#include "cat/CatAvatarPrefab.h"
+#include "data/BrimselWeekCheck.h"
+#include "data/ContentManager.h"
+#include "data/DataContext.h"
+#include "data/LanguageManager.h"
+#include "online/AnalyticsManager.h"
+#include "platform/app/Application.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/Storage.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "screens/AppearWithBrushes.h"
+#include "screens/ButtonDisplayGallery.h"
+#include "screens/GallerySelectionScreen.h"
+#include "screens/IncrementalText.h"
+#include "screens/LaunchManager.h"
+#include "screens/LevelSelection.h"
+#include "screens/MainCamera.h"
+#include "screens/Options.h"
+#include "screens/Painting.h"
+#include "screens/PaintingTileButtons.h"
+#include "screens/PoolManager.h"
+#include "screens/PopupManager.h"
+#include "screens/ScreensManager.h"
+#include "screens/SoundElement.h"
+#include "screens/SoundLibrary.h"
+#include "screens/SoundManager.h"
+#include "screens/ThemeColorImage.h"
+#include "screens/TitleScreen.h"
+#include "screens/TopHeader.h"
+#include "screens/UiBuild.h"
+#include "screens/UiSprites.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+
+constexpr Vec2 kCenter{0.5f, 0.5f};
+constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kBottom{0.5f, 0};
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr Vec2 kBottomLeft{0, 0};
+
+// Re-runs the scene's build at the end of the frame in which the scene asked
+// to be loaded again; it is the one object a reload keeps.
+class SceneReloader : public engine::Component {
+public:
+    std::function<void()> rebuild;
+    void request() {
+        if (!pending_) startRoutine(reloadAtEndOfFrame());
+        pending_ = true;
+    }
+
+private:
+    engine::Routine reloadAtEndOfFrame() {
+        co_await engine::endOfFrame();
+        pending_ = false;
+        if (rebuild) rebuild();
+    }
+    bool pending_ = false;
+};
+
+// A screen panel: covers the canvas, hidden until shown.
+GameObject& screenPanel(UiBuild& ui, GameObject& parent, const std::string& name, bool slides,
+                        const engine::Ref<GameObject>& inputMask, GameObject& canvas) {
+    GameObject& panel = ui.stretch(parent, name);
+    panel.setActive(false);
+    if (slides) {
+        auto& slide = panel.addComponent<AppearWithBrushes>();
+        slide.inputMask = inputMask;
+        slide.canvasUI = &canvas;
+    }
+    return panel;
+}
+
+// A counter label of the header.
+IncrementalText& counter(UiBuild& ui, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
+    engine::Label& label = ui.label(parent, name, "0", anchor, position, {120, 50}, 30);
+    return label.gameObject().addComponent<IncrementalText>();
+}
+
+// The painting widget of the level-selection wall.
+engine::Prefab paintingTemplate() {
+    engine::Prefab prefab;
+    prefab.name = "Painting";
+    prefab.active = false;
+    prefab.build = [](GameObject& object) {
+        UiBuild ui(object.scene());
+        engine::Transform& t = object.transform();
+        t.anchorMin = t.anchorMax = t.pivot = kCenter;
+        t.sizeDelta = {30, 30};
+        auto& painting = object.addComponent<Painting>();
+        GameObject& frame = ui.stretch(object, "Frame");
+        painting.frameImage = &ui.image(frame, Color::white(), "LevelSelection/empty_frame");
+        GameObject& shadow = ui.stretch(object, "Shadow");
+        ui.image(shadow, Color(0, 0, 0, 0.2f)).raycastTarget = false;
+        painting.shadow = &shadow;
+        GameObject& thumbnail = ui.stretch(object, "Thumbnail");
+        auto& grid = thumbnail.addComponent<engine::GridLayoutGroup>();
+        grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid.constraintCount = 1;
+        auto& tiles = thumbnail.addComponent<PaintingTileButtons>();
+        tiles.gridLayoutGroup = &thumbnail;
+        painting.thumbnailImage = &thumbnail;
+        GameObject& unknown = ui.stretch(object, "Unknown");
+        ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24);
+        painting.unknownGo = &unknown;
+        GameObject& stars = ui.rect(object, "Stars", kBottom, {0, -40}, {90, 30});
+        painting.stars = &ui.image(stars, Color::white(), "LevelSelection/stars_1");
+        painting.stars->raycastTarget = false;
+        for (int i = 0; i < 3; ++i)
+            painting.starsSprites[static_cast<std::size_t>(i)] =
+                UiSprites::of(object.scene()).get("LevelSelection/stars_" + std::to_string(i + 1));
+        GameObject& plate = ui.rect(object, "NamePlate", kTop, {0, 50}, {155, 70});
+        painting.nameImage = &ui.image(plate, Color::white(), "LevelSelection/name_plate");
+        painting.nameImage->raycastTarget = false;
+        painting.nameText = &ui.label(plate, "Name", "", kCenter, {0, 10}, {240, 40}, 22);
+        painting.timeText = &ui.label(plate, "Time", "", kCenter, {0, -20}, {240, 30}, 20);
+    };
+    return prefab;
+}
+
+// One gallery button of the gallery list.
+engine::Prefab galleryButtonTemplate() {
+    engine::Prefab prefab;
+    prefab.name = "ButtonGallery";
+    prefab.build = [](GameObject& object) {
+        UiBuild ui(object.scene());
+        engine::Transform& t = object.transform();
+        t.sizeDelta = {130, 130};
+        auto& image = ui.image(object, Color::white(), "Gallery/button");
+        auto& button = object.addComponent<engine::Button>();
+        button.targetGraphic = &image;
+        auto& gallery = object.addComponent<ButtonGallery>();
+        GameObject& fill = ui.stretch(object, "Fill");
+        gallery.filledImage = &ui.image(fill, Color(1, 1, 1, 0.4f), "Gallery/fill");
+        gallery.filledImage->type = engine::Image::Type::Filled;
+        gallery.filledImage->raycastTarget = false;
+        gallery.title = &ui.label(object, "Title", "", kCenter, {0, 15}, {120, 40}, 24);
+        gallery.starsNumbers = &ui.label(object, "Stars", "", kCenter, {0, -30}, {120, 30}, 20);
+        button.onClick.addPersistentListener(gallery, [&gallery] { gallery.Action(); });
+    };
+    return prefab;
+}
+
+// One difficulty row of the gallery list.
+engine::Prefab galleryRowTemplate() {
+    engine::Prefab prefab;
+    prefab.name = "DifficultyGroup";
+    prefab.build = [](GameObject& object) {
+        UiBuild ui(object.scene());
+        object.transform().sizeDelta = {700, 800};
+        auto& row = object.addComponent<DifficultyGroupUI>();
+        row.title = &ui.label(object, "Title", "", kTop, {0, -30}, {600, 50}, 34);
+        row.paintedNumber = &ui.label(object, "Painted", "", kTop, {-100, -80}, {150, 40}, 26);
+        row.starsNumbers = &ui.label(object, "Stars", "", kTop, {100, -80}, {150, 40}, 26);
+        GameObject& buttons = ui.rect(object, "Buttons", kTop, {0, -120}, {700, 680});
+        auto& grid = buttons.addComponent<engine::GridLayoutGroup>();
+        grid.cellSize = {130, 130};
+        grid.spacing = {10, 10};
+        grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid.constraintCount = 5;
+        row.buttonParent = &buttons;
+        row.buttonTemplate = galleryButtonTemplate();
+    };
+    return prefab;
+}
+
+}  // namespace
+
+GameScene::GameScene(engine::Scene& s, GameSceneSettings settings) : scene(s), settings_(std::move(settings)) {}
+
+GameScene::~GameScene() = default;
+
+engine::GameObject* GameScene::launchMenu() const { return screens ? screens->launchMenu.get() : nullptr; }
+engine::GameObject* GameScene::titleMenu() const { return screens ? screens->titleMenu.get() : nullptr; }
+
+std::unique_ptr<GameScene> GameScene::build(engine::Scene& scene, GameSceneSettings settings) {
+    std::unique_ptr<GameScene> game(new GameScene(scene, std::move(settings)));
+    if (!game->settings_.storage) {
+        game->ownStorage_ = std::make_unique<engine::Storage>(engine::Application::persistentDataPath());
+        game->settings_.storage = game->ownStorage_.get();
+    }
+    GameObject& reloader = scene.createObject("SceneReloader");
+    auto& reload = reloader.addComponent<SceneReloader>();
+    GameScene* self = game.get();
+    reload.rebuild = [self] { self->reload(); };
+    game->reloader_ = &reloader;
+    game->buildAll();
+    return game;
+}
+
+void GameScene::reload() {
+    for (GameObject* root : scene.roots())
+        if (root != reloader_.get()) engine::destroy(root);
+    widgets = {};
+    buildAll();
+}
+
+void GameScene::buildAll() {
+    UiBuild ui(scene);
+    UiSprites::of(scene).setAssetsRoot(settings_.assetsFolder);
+    DataContext& context = DataContext::current();
+
+    // ---- 1. At creation: the content manager's accessor and built-in content,
+    // the save manager's file names.
+    GameObject& contentRoot = scene.createObject("ContentManager");
+    contentRoot.setActive(false);
+    content = &contentRoot.addComponent<ContentManager>(settings_.assetsFolder);
+    if (settings_.server) content->server = *settings_.server;
+
+    GameObject& savesRoot = scene.createObject("SaveManager");
+    savesRoot.setActive(false);
+    SaveManager::Services services;
+    services.storage = settings_.storage;
+    services.keyValueStore = settings_.keyValueStore;
+    services.localMonthYear = settings_.localMonthYear;
+    SaveManagerHooks hooks;
+    hooks.downloadTextTable = [] {
+        if (ContentManager::instance) ContentManager::instance->startTextDownload();
+    };
+    hooks.allowNextScreen = [] {
+        if (ScreensManager::instance && ScreensManager::instance->launchManager)
+            ScreensManager::instance->launchManager->AllowNextScreen = true;
+    };
+    hooks.displayLabelAndText = [](const std::string& label, const std::string& text) {
+        if (PopupManager* popups = PopupManager::instance()) {
+            if (popups->popupInfo) popups->popupInfo->HideAll();
+            popups->displayLabelAndText(label, text);
+        }
+    };
+    hooks.changeTheme = [](int themeId, bool mustSave) {
+        if (ScreensManager::instance) ScreensManager::instance->changeTheme(themeId, mustSave);
+    };
+    hooks.dressCat = [](Constants_quilmar::ITEM_TYPE kind, int id) {
+        CatAvatar* cat = CatAvatar::Instance;
+        if (!cat) return;
+        switch (kind) {
+            case Constants_quilmar::Boxes: cat->SetCustomisationBox(id); break;
+            case Constants_quilmar::Collars: cat->SetCustomisationCollar(id); break;
+            case Constants_quilmar::Cats: cat->SetCustomisationCat(id); break;
+            case Constants_quilmar::Hats: cat->SetCustomisationHat(id); break;
+            case Constants_quilmar::Glasses: cat->SetCustomisationGlasses(id); break;
+            default: break;
+        }
+    };
+    saves = &savesRoot.addComponent<SaveManager>(services, std::move(hooks));
+
+    content->events.SaveBasicLevelsSO = [this] { saves->SaveBasicLevelsSO(); };
+    content->events.SaveYearLevelsSO = [this] { saves->SaveYearLevelsSO(); };
+    content->events.SaveFrescoLevelsSO = [this] { saves->SaveFrescoLevelsSO(); };
+    content->events.SaveStoryLevelsSO = [this] { saves->SaveStoryLevelsSO(); };
+    content->events.SaveTextSO = [this] { saves->SaveTextSO(); };
+    content->events.appendLog = [this](const std::string& marker) { saves->logs += marker; };
+    content->events.catSpeak = [](const std::string& text, float seconds) {
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, seconds);
+    };
+
+    // ---- 2. The save manager's set-up: the records every other manager reads.
+    contentRoot.setActive(true);
+    savesRoot.setActive(true);
+
+    // ---- 3. The other managers and the interface, wired while inactive.
+    GameObject& managers = scene.createObject("Managers");
+    managers.setActive(false);
+    pool = &scene.createObject("PoolManager", &managers).addComponent<PoolManager>();
+    sound = &scene.createObject("SoundManager", &managers).addComponent<SoundManager>();
+    SoundLibrary::fill(*sound, settings_.assetsFolder);
+    sound->random = settings_.random;
+    scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
+    auto& camera = scene.createObject("MainCamera", &managers).addComponent<MainCamera>();
+    screens = &scene.createObject("ScreensManager", &managers).addComponent<ScreensManager>();
+    popups = &scene.createObject("PopupManager", &managers).addComponent<PopupManager>();
+    popups->random = settings_.random;
+    ScreensManager& s = *screens;
+    s.mainCamera = &camera;
+    s.game = settings_.level;
+
+    GameObject& canvasObject = scene.createObject("CanvasUI");
+    canvasObject.setActive(false);
+    canvasObject.addComponent<engine::Canvas>();
+    canvasObject.addComponent<engine::CanvasScaler>();
+    s.canvasUI = &canvasObject;
+
+    GameObject& inputMask = ui.stretch(canvasObject, "InputMask");
+    ui.image(inputMask, Color::clear());
+    inputMask.setActive(false);
+    s.inputMask = &inputMask;
+    const engine::Ref<GameObject> mask(&inputMask);
+
+    GameObject& screensRoot = ui.stretch(canvasObject, "Screens");
+
+    // Launch screen.
+    GameObject& launchScreen = ui.stretch(screensRoot, "LaunchMenu");
+    ui.image(launchScreen, Color(1, 0.97f, 0.94f, 1), "Launch/background");
+    ui.textKey(launchScreen, "Title", "game_title", kCenter, {0, 350}, {600, 120}, 60);
+    GameObject& launchButtons = ui.stretch(launchScreen, "LaunchButtons");
+    widgets.launchButton = &ui.button(launchButtons, "LaunchButton", "launch_button", kCenter, {0, -150}, {360, 110},
+                                      [] { ScreensManager::instance->DisplayTitleMenuFromLaunch(); });
+    widgets.launchButton->gameObject().setActive(false);
+    widgets.skipTutoButton = &ui.button(launchButtons, "SkipTutoButton", "skip_tuto", kCenter, {0, -290}, {300, 80},
+                                        [] { ScreensManager::instance->skipFirstTuto(); });
+    widgets.skipTutoButton->gameObject().setActive(false);
+    GameObject& launchCatPlace = ui.rect(launchScreen, "OnScreenCat", kBottom, {0, 60}, {10, 10});
+    launch = &launchScreen.addComponent<LaunchManager>();
+    launch->OnScreenLaunchButton = &launchButtons;
+    launch->OnScreenCat = &launchCatPlace;
+    s.launchMenu = &launchScreen;
+    s.launchManager = launch;
+    s.LaunchScreenButton = &widgets.launchButton->gameObject();
+    s.SkipTutoButton = &widgets.skipTutoButton->gameObject();
+
+    // Title screen.
+    GameObject& titleScreen = screenPanel(ui, screensRoot, "TitleMenu", true, mask, canvasObject);
+    title = &titleScreen.addComponent<TitleScreen>();
+    s.titleMenu = &titleScreen;
+    GameObject& classic = ui.rect(titleScreen, "ClassicButtons", kCenter, {0, 60}, {600, 700});
+    title->ClassicButtonsGO = &classic;
+    auto entry = [&](const std::string& name, const std::string& key, float y, std::function<void()> action,
+                     bool lockedByLevel, bool lockedByClassic) {
+        engine::Button& button = ui.button(classic, name, "", kCenter, {0, y}, {480, 110}, std::move(action));
+        auto& display = button.gameObject().addComponent<ButtonDisplayGallery>();
+        display.title = &ui.label(button.gameObject(), "Title", key, kCenter, {0, 0}, {460, 90}, 32);
+        display.defaultTitleTxt = key;
+        display.isLockedByLevel = lockedByLevel;
+        display.isLockedByClassicPaintings = lockedByClassic;
+        GameObject& mark = ui.rect(button.gameObject(), "NewLevels", kTopRight, {0, 0}, {40, 40});
+        ui.image(mark, Color(0.9f, 0.2f, 0.2f, 1), "Title/new_levels").raycastTarget = false;
+        mark.setActive(false);
+        display.newLevelsIndicator = &mark;
+        return &display;
+    };
+    s.basicPaintingsButton = entry("BasicGallery", "menu_classic", 250, [] { ScreensManager::instance->DisplayBasicGallerySelection(); },
+                                   false, false);
+    s.yearPaintingsButton = entry("YearsGallery", "menu_years", 120, [] { ScreensManager::instance->DisplayYearsGallerySelection(); },
+                                  true, false);
+    s.frescoPaintingsButton = entry("FrescoGallery", "menu_fresco", -10,
+                                    [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
+    s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
+                                     true, false);
+    widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
+    widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
+    widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
+    widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
+    s.brimselTitle = s.brimselPaintingsButton->title;
+    GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
+    ui.label(countdown, "Time", "", kCenter, {0, 0}, {200, 30}, 20);
+    s.brimselTime = &countdown;
+    widgets.playButton = &ui.button(classic, "PlayButton", "menu_play", kCenter, {0, -270}, {480, 110},
+                                    [] { ScreensManager::instance->DisplayPlayMenu(); });
+    GameObject& continueGroup = ui.rect(titleScreen, "ContinueButton", kCenter, {0, 60}, {600, 700});
+    continueGroup.setActive(false);
+    title->continueButtonGO = &continueGroup;
+    widgets.continueButton = &ui.button(continueGroup, "Continue", "continue_level", kCenter, {0, -200}, {420, 110},
+                                        [this] { title->LaunchContinueLevel(); });
+    widgets.deleteContinueButton = &ui.button(continueGroup, "Delete", "", kCenter, {260, -200}, {80, 80},
+                                              [this] { title->DeleteContinuePainting(); });
+    GameObject& continuePicture = ui.rect(continueGroup, "Painting", kCenter, {0, 100}, {300, 300});
+    ui.image(continuePicture, Color::white()).raycastTarget = false;
+    title->basicContinuePainting = &continuePicture;
+    GameObject& story = ui.rect(titleScreen, "StoryButton", kBottom, {250, 300}, {120, 120});
+    story.transform().localScale = {0, 0, 1};
+    title->StoryButtonGo = &story;
+    title->weekNumberText = &ui.label(titleScreen, "Week", "", kTop, {0, -170}, {400, 50}, 30);
+    GameObject& progression = ui.rect(titleScreen, "Progression", kTop, {0, -230}, {500, 30});
+    ui.image(progression, Color(0.85f, 0.85f, 0.85f, 1)).raycastTarget = false;
+    title->globaleProgressionSlider = &progression.addComponent<engine::Slider>();
+    title->globaleProgressionSlider->interactable = false;
+    GameObject& adChest = ui.rect(titleScreen, "AdChest", kBottom, {-250, 300}, {100, 100});
+    adChest.setActive(false);
+    title->adChestButton = &adChest;
+    widgets.optionsButton = &ui.button(titleScreen, "OptionsButton", "menu_options", kBottom, {-150, 170}, {250, 90},
+                                       [this] { title->DisplayOption(); });
+    widgets.shopButton = &ui.button(titleScreen, "ShopButton", "menu_shop", kBottom, {150, 170}, {250, 90},
+                                    [this] { title->DisplayShopScreen(); });
+    GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
+    newShopCat.setActive(false);
+    title->newShopCat = &newShopCat;
+    title->dezovaNumber = [] { return static_cast<std::uint32_t>(Constants_quilmar::DEBUG_KK_NUMBER); };
+
+    // Play and madness menus.
+    GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
+    ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
+              [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+    ui.button(playMenu, "Madness", "menu_madness", kCenter, {0, -40}, {480, 110},
+              [] { ScreensManager::instance->DisplayMadnessMenu(false); });
+    s.playMenu = &playMenu;
+    s.madnessMenu = &screenPanel(ui, screensRoot, "MadnessMenu", true, mask, canvasObject);
+
+    // Gallery list.
+    GameObject& galleryScreen = screenPanel(ui, screensRoot, "GalleryMenu", true, mask, canvasObject);
+    auto& galleryScroll = galleryScreen.addComponent<engine::ScrollRect>();
+    ui.image(galleryScreen, Color::clear());
+    GameObject& galleryContent = ui.rect(galleryScreen, "Content", {0, 0.5f}, {0, 0}, {700, 900});
+    auto& galleryLayout = galleryContent.addComponent<engine::HorizontalLayoutGroup>();
+    galleryLayout.childForceExpandWidth = false;
+    galleryLayout.childForceExpandHeight = false;
+    galleryLayout.spacing = 40;
+    galleryContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    galleryScroll.content = &galleryContent;
+    galleryScroll.vertical = false;
+    auto& galleries = galleryScreen.addComponent<GallerySelectionScreen>();
+    galleries.rowTemplate = galleryRowTemplate();
+    galleries.scrollRect = &galleryScroll;
+    galleries.content = &galleryContent;
+    s.galleryMenu = &galleries;
+
+    // Level selection.
+    GameObject& wall = screenPanel(ui, screensRoot, "LevelSelectionMenu", true, mask, canvasObject);
+    ui.image(wall, Color::clear());
+    auto& wallScroll = wall.addComponent<engine::ScrollRect>();
+    wallScroll.vertical = false;
+    GameObject& wallContent = ui.rect(wall, "Content", {0, 0.5f}, {0, 0}, {700, 500});
+    auto& wallLayout = wallContent.addComponent<engine::HorizontalLayoutGroup>();
+    wallLayout.childForceExpandWidth = false;
+    wallLayout.childForceExpandHeight = false;
+    wallLayout.childAlignment = engine::TextAnchor::MiddleLeft;
+    wallLayout.spacing = 120;
+    wallLayout.padding = {200, 200, 0, 0};
+    wallContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    wallScroll.content = &wallContent;
+    GameObject& scrollbarObject = ui.rect(wall, "Scrollbar", kBottom, {0, 260}, {500, 20});
+    ui.image(scrollbarObject, Color(0.8f, 0.8f, 0.8f, 1));
+    auto& scrollbar = scrollbarObject.addComponent<engine::Scrollbar>();
+    GameObject& handle = ui.rect(scrollbarObject, "Handle", kCenter, {0, 0}, {100, 20});
+    ui.image(handle, Color(0.4f, 0.4f, 0.4f, 1));
+    scrollbar.handleRect = &handle;
+    GameObject& selected = ui.rect(wall, "SelectedContent", kBottom, {0, 380}, {400, 100});
+    selected.setActive(false);
+    widgets.replayButton = &ui.button(selected, "ReplayButton", "replay_painting", kCenter, {0, 0}, {300, 90},
+                                      [this] { popups->displayPopupConfirmErasePainting(); });
+    auto& victory = ui.rect(wall, "VictoryGFX", kCenter, {0, 0}, {10, 10}).addComponent<engine::ParticleSystem>();
+    victory.playOnAwake = false;
+    victory.looping = false;
+    GameObject& photo = ui.rect(wall, "PaintedImage", kCenter, {0, 0}, {100, 100});
+    photo.setActive(false);
+    auto& photoImage = ui.image(photo, Color::white());
+    ui.image(ui.stretch(photo, "Frame"), Color::white());
+    levelSelection = &wall.addComponent<LevelSelection>();
+    levelSelection->levelButtonTemplate = paintingTemplate();
+    levelSelection->content = &wallContent;
+    levelSelection->selectedContent = &selected;
+    levelSelection->replayButton = &widgets.replayButton->gameObject();
+    levelSelection->scrollRect = &wallScroll;
+    levelSelection->scrollbarLevels = &scrollbar;
+    levelSelection->victoryGFX = &victory;
+    levelSelection->backgroundEmptyFrameSprite = UiSprites::of(scene).get("LevelSelection/empty_frame");
+    levelSelection->cliquablePanelSprite = UiSprites::of(scene).get("LevelSelection/cliquable_panel");
+    levelSelection->paintedImage = &photoImage;
+    s.levelSelectionMenu = levelSelection;
+    engine::Button& rotate = ui.button(wall, "RotateButton", "", kBottom, {250, 380}, {90, 90});
+    rotate.gameObject().setActive(false);
+    s.rotateButton = &rotate;
+
+    // The other menu screens: plain panels their own subsystems fill.
+    s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
+    GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
+    s.statScreen = &stats;
+    GameObject& statDetails = ui.stretch(stats, "StatDetails");
+    statDetails.setActive(false);
+    s.statDetails = &statDetails;
+    s.achievScreen = &screenPanel(ui, screensRoot, "AchievementsScreen", true, mask, canvasObject);
+    s.personnalScreen = &screenPanel(ui, screensRoot, "PersonnalScreen", true, mask, canvasObject);
+    GameObject& shop = screenPanel(ui, screensRoot, "ShopScreen", false, mask, canvasObject);
+    s.shopScreen = &shop;
+    s.shopTitlePage = &ui.stretch(shop, "TitlePage");
+    s.shopCustoPage = &ui.stretch(shop, "CustoPage");
+    s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
+    s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
+
+    // The level view: the level controller's own object, under the screens.
+    if (settings_.level) {
+        if (GameObject* view = settings_.level->levelView(); view && !view->parent()) view->setParent(&screensRoot, false);
+    }
+
+    // Top header.
+    GameObject& headerObject = ui.rect(canvasObject, "TopHeader", kTop, {0, 0}, {760, 150});
+    headerObject.transform().anchorMin = {0, 1};
+    headerObject.transform().anchorMax = {1, 1};
+    headerObject.transform().sizeDelta = {0, 150};
+    headerObject.transform().setAnchoredPosition({0, 0});
+    headerObject.setActive(false);
+    header = &headerObject.addComponent<TopHeader>();
+    GameObject& headerBackground = ui.stretch(headerObject, "Background");
+    header->background = &ui.image(headerBackground, Color::white(), "Themes/default/header");
+    header->background->raycastTarget = false;
+    GameObject& menuPart = ui.stretch(headerObject, "MenuUI");
+    GameObject& gamePart = ui.stretch(headerObject, "GameUI");
+    GameObject& storyPart = ui.stretch(headerObject, "StoryUI");
+    header->menuUI = &menuPart;
+    header->gameUI = &gamePart;
+    header->storyUI = &storyPart;
+    header->coins = &counter(ui, menuPart, "Coins", kTopLeft, {140, -20});
+    header->coins->sound = SoundManager::INCREMENT_GOLD;
+    header->tickets = &counter(ui, menuPart, "Tickets", kTopLeft, {270, -20});
+    header->magicBrush = &counter(ui, menuPart, "MagicBrushes", kTopLeft, {400, -20});
+    header->chest1Text = &counter(ui, menuPart, "Chests", kTopLeft, {530, -20});
+    header->xpText = &counter(ui, menuPart, "Experience", kTopLeft, {140, -80});
+    header->sardinesAdded = &counter(ui, menuPart, "ExperienceGain", kTopLeft, {270, -80});
+    header->levelText = &ui.label(menuPart, "Level", "1", kTopLeft, {20, -80}, {100, 50}, 34);
+    GameObject& gauge = ui.rect(menuPart, "ExperienceGauge", kTopLeft, {400, -90}, {300, 20});
+    ui.image(gauge, Color(0.8f, 0.8f, 0.8f, 1)).raycastTarget = false;
+    header->sliderXPBig = &gauge.addComponent<engine::Slider>();
+    header->sliderXPBig->interactable = false;
+    engine::Button& personnal = ui.button(menuPart, "PersonnalButton", "", kTopRight, {-20, -20}, {90, 90},
+                                          [] { ScreensManager::instance->DisplayPersonnalScreen(); });
+    widgets.personnalButton = &personnal;
+    header->personnalButton = personnal.gameObject().getComponent<engine::Image>();
+    header->catImage = UiSprites::of(scene).get("Header/personnal_cat");
+    header->homeImage = UiSprites::of(scene).get("Header/home");
+    s.personnalScreenButton = &personnal;
+    widgets.pauseButton = &ui.button(gamePart, "PauseButton", "", kTopRight, {-20, -20}, {90, 90}, [] {
+        ScreensManager* screens = ScreensManager::instance;
+        if (screens && screens->game) screens->game->Pause();
+    });
+    header->CoinPile = &ui.rect(gamePart, "CoinPile", kTopLeft, {140, -20}, {120, 50});
+    header->BrushButton = &ui.rect(gamePart, "BrushButton", kTopLeft, {270, -20}, {90, 90});
+    header->HypotheseButton = &ui.rect(gamePart, "HypotheseButton", kTopLeft, {380, -20}, {90, 90});
+    IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});
+    header->RandomProScore = &score.gameObject();
+    header->RandomProScore->setActive(false);
+    s.TopUI = header;
+
+    // Bottom bar and back button.
+    GameObject& bottom = ui.rect(canvasObject, "BottomMenu", kBottom, {0, 0}, {760, 110});
+    bottom.setActive(false);
+    widgets.quickOptionsButton = &ui.button(bottom, "QuickOptionsButton", "", kBottomLeft, {20, 10}, {90, 90},
+                                            [] { ScreensManager::instance->ToggleOption(); });
+    s.bottomUI = &bottom;
+    widgets.backButton = &ui.button(canvasObject, "BackButton", "", kTopLeft, {10, -160}, {90, 90},
+                                    [] { ScreensManager::instance->Back(); });
+    widgets.backButton->gameObject().setActive(false);
+    s.backButton = &widgets.backButton->gameObject();
+    GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
+    signIn.setActive(false);
+    s.connexionButton = &signIn;
+    GameObject& analyse = ui.rect(canvasObject, "AnalyseBrimselButton", kBottom, {-250, 380}, {90, 90});
+    analyse.setActive(false);
+    s.analyseBrimselButton = &analyse;
+
+    // Quick options panel.
+    GameObject& optionsObject = ui.rect(canvasObject, "QuickOptions", {0, 0.5f}, {0, 0}, {520, 1100});
+    optionsObject.setActive(false);
+    ui.image(optionsObject, Color(1, 1, 1, 0.97f), "QuickOptions/background");
+    quickOptions = &optionsObject.addComponent<Options>();
+    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -20}, {150, 70});
+    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {180, -20}, {150, 70});
+    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {340, -20}, {150, 70});
+    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -60}, {480, 900});
+    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -60}, {480, 900});
+    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -60}, {480, 900});
+    quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -60}, {480, 900});
+    for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
+        (*page)->setActive(false);
+    quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
+    quickOptions->chestWonUI->setActive(false);
+    s.quickOptions = quickOptions;
+
+    // Popup background, the cat's layer, the popup panel.
+    GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
+    ui.image(popupBG, Color(0, 0, 0, 0.5f));
+    popupBG.setActive(false);
+    popups->popupBG = &popupBG;
+
+    GameObject& catCanvas = ui.stretch(canvasObject, "CatAvatarCanvas");
+    GameObject& holder = scene.instantiate(CatAvatarPrefab::make(true));
+    holder.setParent(&catCanvas, false);
+    cat = CatAvatarPrefab::avatarOf(holder);
+    if (cat) {
+        cat->CatAvatarCanvas = &catCanvas;
+        cat->neighbours.screens = screens;
+        cat->neighbours.sound = sound;
+        cat->neighbours.sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
+        cat->random = settings_.random;
+    }
+
+    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});
+    panel.setActive(false);
+    ui.image(panel, Color::white(), "Popup/panel");
+    auto& info = panel.addComponent<PopupInfo>();
+    popups->popupInfo = &info;
+    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-140, 40}, {200, 90});
+    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {140, 40}, {200, 90});
+    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {140, 40}, {200, 90});
+    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {140, 40}, {200, 90});
+    info.buttonOk = widgets.popupOk;
+    info.buttonNo = widgets.popupNo;
+    info.buttonCancel = widgets.popupCancel;
+    info.buttonNext = widgets.popupNext;
+    auto subPanel = [&](const std::string& name) {
+        GameObject& sub = ui.rect(panel, name, kCenter, {0, 60}, {520, 440});
+        sub.setActive(false);
+        return engine::Ref<GameObject>(&sub);
+    };
+    info.connexionPanel = subPanel("ConnexionPanel");
+    info.connexionConfirm = subPanel("ConnexionConfirm");
+    info.connexionModule = subPanel("ConnexionModule");
+    info.supportPanel = subPanel("SupportPanel");
+    info.resetModule = subPanel("ResetModule");
+    info.registrationModule = subPanel("RegistrationModule");
+    info.pauseModule = subPanel("PauseModule");
+    info.ruleModule = subPanel("RuleModule");
+    info.chestContentModule = subPanel("ChestContentModule");
+    info.fishboxModule = subPanel("FishboxModule");
+    info.chestWonUI = subPanel("ChestWon");
+    info.teamPanel = subPanel("TeamPanel");
+    info.labelText = subPanel("LabelText");
+    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 400}, 28);
+    widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
+                                      [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
+    info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);
+    widgets.pauseQuit = &ui.button(*info.pauseModule, "Quit", "", kCenter, {0, -50}, {360, 100},
+                                   [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->QuitGame(); });
+    info.quitText = &ui.label(widgets.pauseQuit->gameObject(), "Label", "pause_quit", kCenter, {0, 0}, {340, 90}, 30);
+    info.pauseModule->addComponent<PausePanel>();
+    GameObject& bigFish = ui.rect(*info.fishboxModule, "BigFish", kCenter, {-100, 0}, {150, 150});
+    GameObject& littleFish = ui.rect(*info.fishboxModule, "LittleFish", kCenter, {100, 0}, {150, 150});
+    popups->bigFish = &bigFish;
+    popups->littleFish = &littleFish;
+    // The chest-won and reward dialogs have no action of their own on Ok:
+    // the scene's binding closes the popup.
+    widgets.popupOk->onClick.addPersistentListener([] {
+        PopupManager* p = PopupManager::instance();
+        if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
+    });
+
+    // A full-screen black image for fades, on top of everything but the input mask.
+    GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
+    s.fadeBackground = &ui.image(fade, Color::clear());
+    inputMask.setAsLastSibling();
+
+    // The profile's calls out to the screens.
+    context.events.chestWon = [](int type, const std::string& titleText, int quantity) {
+        if (PopupManager* p = PopupManager::instance()) p->displayChestScreen(type, titleText, quantity);
+    };
+    context.events.headerTextsChanged = [](bool) {
+        if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->updateTextsLight();
+    };
+    context.events.headerChestsChanged = [] {
+        if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->UpdateChests(false);
+    };
+    context.events.headerRandomProScoreChanged = [] {
+        if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->UpdateRandomProScore();
+    };
+    context.events.isStoryLevel = [] {
+        ScreensManager* screens = ScreensManager::instance;
+        return screens && screens->game && screens->game->IsStory();
+    };
+    context.currentPaintingDatabase = []() -> PaintingDatabaseView* {
+        return ScreensManager::instance ? ScreensManager::instance->currentPaintingSO : nullptr;
+    };
+    s.checkBrimselWeek = [this] {
+        if (screens && content) screens->startRoutine(BrimselWeekCheck::checkBrimselWeek(scene, content->server));
+    };
+    auto* reloader = reloader_.get() ? reloader_->getComponent<SceneReloader>() : nullptr;
+    s.onReloadScene = [reloader] {
+        if (reloader) reloader->request();
+    };
+
+    // ---- 3 (continued). Set-up in the game's order: the launch gate and the
+    // interface, the switcher, the popups, the pool, the sound, the cat.
+    canvasObject.setActive(true);
+    managers.setActive(true);
+    if (cat) cat->Disappear();
+}

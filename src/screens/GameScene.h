@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "data/GameServer.h"
+#include "data/SaveManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
+
+class CatAvatar;
+class ContentManager;
+class LaunchManager;
+class LevelSelection;
+class Options;
+class PoolManager;
+class PopupManager;
+class ScreensGameLink;
+class ScreensManager;
+class SoundManager;
+class TitleScreen;
+class TopHeader;
+
+namespace engine {
+class KeyValueStore;
+class RandomSource;
+class Scene;
+class Storage;
+}  // namespace engine
+
+// Where the game keeps and finds what it needs; every field may be left to
+// its default, which is what the app does.
+struct GameSceneSettings {
+    engine::Storage* storage = nullptr;  // none: the app's persistent data folder
+    engine::KeyValueStore* keyValueStore = nullptr;
+    std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR;
+    std::optional<GameServer> server;  // none: the configured game server
+    // The level controller as the screens see it; none: no level can be shown.
+    ScreensGameLink* level = nullptr;
+    engine::RandomSource* random = nullptr;  // none: the game's random source
+    std::function<SaveManager::MonthYear()> localMonthYear;
+};
+
+// The one scene of the game as the app builds it: every manager with its
+// accessor, every screen, the header, the quick options, the popup panel
+// and the cat, set up in the start-up order of the game (content, then the
+// saves, then everything that reads the loaded records).
+class GameScene {
+public:
+    static std::unique_ptr<GameScene> build(engine::Scene& scene, GameSceneSettings settings = {});
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    engine::Scene& scene;
+
+    ContentManager* content = nullptr;
+    SaveManager* saves = nullptr;
+    PoolManager* pool = nullptr;
+    SoundManager* sound = nullptr;
+    ScreensManager* screens = nullptr;
+    PopupManager* popups = nullptr;
+    CatAvatar* cat = nullptr;
+    TopHeader* header = nullptr;
+    LaunchManager* launch = nullptr;
+    TitleScreen* title = nullptr;
+    LevelSelection* levelSelection = nullptr;
+    Options* quickOptions = nullptr;
+
+    // Widgets a player uses, for drivers and tests.
+    struct Widgets {
+        engine::Ref<engine::Button> launchButton, skipTutoButton;
+        engine::Ref<engine::Button> basicGallery, yearsGallery, frescoGallery, weeklyGallery, playButton;
+        engine::Ref<engine::Button> continueButton, deleteContinueButton, optionsButton, shopButton;
+        engine::Ref<engine::Button> backButton, pauseButton, quickOptionsButton, personnalButton;
+        engine::Ref<engine::Button> replayButton;
+        engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+    } widgets;
+
+    // The screens' objects, by the switcher's names.
+    engine::GameObject* launchMenu() const;
+    engine::GameObject* titleMenu() const;
+
+private:
+    GameScene(engine::Scene& scene, GameSceneSettings settings);
+    void buildAll();
+    void reload();
+
+    GameSceneSettings settings_;
+    std::unique_ptr<engine::Storage> ownStorage_;
+    engine::Ref<engine::GameObject> reloader_;
+};

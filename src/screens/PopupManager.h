@@ -1,0 +1,111 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "data/CustomisationSO.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "screens/PopupChestWonLink.h"
+#include "screens/PopupInfo.h"
+
+namespace engine {
+class RandomSource;
+}
+
+// Opens and closes the shared popup panel. Every dialog hides all of the
+// panel's parts, shows its own, sets its actions on the buttons it shows and
+// has the cat say its text from the lower left corner; closing puts the cat
+// back where the screen below wants it.
+//
+// Each dialog also declares what the back key does while it is shown (the
+// pause resumes, the win popup acts as its Ok, a confirmation answers No),
+// so the back key never resumes a level the dialog holds.
+class PopupManager : public engine::Component {
+public:
+    static PopupManager* _instance;
+    static PopupManager* instance() { return _instance; }
+
+    engine::Ref<engine::GameObject> googlePlayButton;
+    engine::Ref<engine::GameObject> IOSButton;
+    engine::Ref<engine::GameObject> popupNews;
+    engine::Ref<engine::GameObject> newsToggle;
+    engine::Ref<PopupInfo> popupInfo;
+    engine::Ref<engine::GameObject> popupBG;
+    engine::Ref<engine::GameObject> bigFish;
+    engine::Ref<engine::GameObject> littleFish;
+    engine::Ref<engine::Animator> screenshortAnimator;
+    engine::Ref<engine::GameObject> currentPopup;
+    bool popupRemoveProgressLevelIsBrimsel = false;
+    bool popupRemoveProgressLevelIsBrimselSeason = false;
+    engine::Ref<engine::Label> keepOnlineSaveText;
+    engine::Ref<engine::Label> keepLocalSaveText;
+    engine::Ref<engine::Button> keepOnlineSaveButton;
+    engine::Ref<engine::Button> keepLocalSaveButton;
+    engine::Ref<engine::Image> chestImage;
+    engine::Ref<engine::Label> chestContentDescription;
+    engine::Ref<engine::Image> temporaryNews;
+
+    // The chest-won panel's logic (ChestWon); none: the panel shows only the title.
+    PopupChestWonLink* chestWon = nullptr;
+    // Draws the fish box; none: the game's random source.
+    engine::RandomSource* random = nullptr;
+
+    // --- The shared protocol.
+    void HideAllPanels();
+    void displayPopupInfo(const std::string& pDescription, bool isUnhappy);
+    void displayLabelAndText(const std::string& title, const std::string& label);
+    void displayLabelAndTextWithLink(const std::string& title, const std::string& label, const std::string& link,
+                                     const std::string& linkLabel);
+    void closePopup();
+    void closePopupWithoutShowingCat();
+    void closeOptionPopup();
+    engine::GameObject* getCurrentPopup() const { return currentPopup.get(); }
+    bool isPopupShown() const;
+    // The back key while the panel is shown: the dialog's own back action.
+    void Back();
+
+    // --- Level play.
+    void displayPause();
+    void ResumeGame();
+    void QuitGame();
+    void RestartGame();
+    void giveUp();
+    void displayWinPopup(bool isContinuingRandomPro);
+    void CloseWinPopup();
+    void CloseWinPopupAndContinueTraining();
+    void displaySardineChest();
+    void displayChestScreen(int pChestType, const std::string& pTitle, int pQuantity);
+    void displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle);
+    void DisplayChestsOnQuickOption();
+    void displayScreenShot();
+
+    // --- Dialogs of the catalogue the screens need.
+    void displayPopupInfoNotif(const std::string& notif);
+    void displayPopupConfirmErasePainting();
+
+    engine::Routine waitAndBeAppyOnce();
+    engine::Routine displayFishBoxPopup();
+    engine::Routine OpenFirstChest(float delay);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    // Shows the button, drops what this manager added to it before, adds the action.
+    void setAction(const engine::Ref<engine::Button>& button, std::function<void()> action);
+    void showOnlySceneAction(const engine::Ref<engine::Button>& button);
+    void rebuildLayout();
+    void leaveWonLevelAfter(float delay);
+    engine::Routine quitWonLevel(float delay);
+
+    std::function<void()> backAction_;
+    bool winQuitPending_ = false;
+};

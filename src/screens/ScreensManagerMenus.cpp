@@ -1,0 +1,241 @@
+// Entries and exits of the menu screens.
+#include "cat/CatAvatar.h"
+#include "data/ContentManager.h"
+#include "data/DataContext.h"
+#include "data/LocalInfo.h"
+#include "data/PlayerInfo.h"
+#include "data/YearGalleries.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "screens/DelayRoutines.h"
+#include "screens/GallerySelectionScreen.h"
+#include "screens/LevelSelection.h"
+#include "screens/Options.h"
+#include "screens/ScreensManager.h"
+#include "screens/SoundManager.h"
+#include "screens/TopHeader.h"
+
+namespace {
+PlayerInfo* profile() { return DataContext::current().profile; }
+LocalInfo* settings() { return DataContext::current().localInfo; }
+void catToCorner() {
+    if (CatAvatar::Instance) CatAvatar::Instance->MoveToLeftBottomCorner(false);
+}
+}  // namespace
+
+void ScreensManager::DisplayPlayMenu() {
+    CloseAllScreen();
+    if (playMenu) playMenu->setActive(true);
+}
+
+void ScreensManager::DisplayMadnessMenu(bool pDontStartNewRandom) {
+    if (isLevelViewShown()) {
+        CloseOption(true);
+        quitLevel(false, pDontStartNewRandom);
+        if (!isTitleShown()) {
+            CloseAllScreen();
+            if (madnessMenu) madnessMenu->setActive(true);
+            if (TopUI) TopUI->DisplayMenuUI();
+            bottomBarIn();
+            if (SoundManager::Instance) SoundManager::Instance->playMenuMusic();
+            cameFromGame = false;
+        }
+    } else {
+        CloseAllScreen();
+        if (madnessMenu) madnessMenu->setActive(true);
+    }
+    if (onUpdateSeasonScore) onUpdateSeasonScore();
+}
+
+void ScreensManager::DisplayGallerySelection(PaintingsSO* pPaintingSO, bool pBack) {
+    if (!pPaintingSO) {
+        engine::Log::error("DisplayGallerySelection: no painting database");
+        return;
+    }
+    currentPaintingSO = pPaintingSO;
+    if (pPaintingSO->numberOfGalleries == 1) {
+        if (pBack)
+            DisplayTitleMenu(false);
+        else
+            DisplayLevelSelection(pPaintingSO, 1, true, -1, false);
+        return;
+    }
+    CloseAllScreen();
+    if (!galleryMenu) return;
+    galleryMenu->Init(*pPaintingSO);
+    galleryMenu->gameObject().setActive(true);
+    galleryMenu->SnapOnLastFinishedGallery();
+}
+
+void ScreensManager::DisplayBasicGallerySelection() {
+    if (LocalInfo* local = settings()) DisplayGallerySelection(local->basicPaintingSo.get(), false);
+}
+
+void ScreensManager::DisplayYearsGallerySelection() {
+    if (LocalInfo* local = settings()) DisplayGallerySelection(local->yearsPaintingSo.get(), false);
+}
+
+void ScreensManager::DisplayFrescoGallerySelection() {
+    if (LocalInfo* local = settings()) DisplayGallerySelection(local->frescoPaintingSo.get(), false);
+}
+
+void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, int pFirstPaintingIndex,
+                                           bool pSnapToFirstPaintingNotFinished, int pLevelIdToReveal,
+                                           bool isA53Year) {
+    if (!pPaintingSO) {
+        engine::Log::error("DisplayLevelSelection: no painting database");
+        return;
+    }
+    CloseAllScreen();
+    if (!levelSelectionMenu) return;
+    levelSelectionMenu->gameObject().setActive(true);
+    const LocalInfo* local = settings();
+    int count = pPaintingSO->numberOfPaintingPerGallery;
+    if (isA53Year && local && pPaintingSO == local->yearsPaintingSo.get()) ++count;
+    levelSelectionMenu->Init(pPaintingSO, pFirstPaintingIndex, count, pSnapToFirstPaintingNotFinished,
+                             pLevelIdToReveal);
+    if (local && pPaintingSO == local->brimselPaintingSo.get() && !pPaintingSO->listOfPainting.empty() &&
+        !pPaintingSO->IsPaintingStarted(pPaintingSO->listOfPainting.front()) && CatAvatar::Instance)
+        CatAvatar::Instance->Speak(DataContext::current().text("refill_madcoins"), 4);
+    if (TopUI && (!TopUI->menuUI || !TopUI->menuUI->activeSelf())) {
+        TopUI->DisplayMenuUI();
+        ExpandTopHeader();
+        catToCorner();
+    }
+    if (TopUI && !TopUI->gameObject().activeSelf()) TopUI->gameObject().setActive(true);
+    if (bottomUI) bottomUI->setActive(true);
+    PlayerInfo* player = profile();
+    if (player && player->tutoState == Constants_quilmar::UNLOCK_GALLERIE && CatAvatar::Instance)
+        CatAvatar::Instance->startRoutine(
+            CatAvatar::Instance->DisplayTuto(player->getTutorialStateStringAndIncrement(), 1));
+    if (SoundManager::Instance) SoundManager::Instance->resumeMusic();
+}
+
+void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, const PaintingStructClass& pPaintingStructFinished,
+                                           int pLevelIdToReveal) {
+    if (game) game->setBoardShown(false);
+    if (TopUI) TopUI->gameObject().setActive(true);
+    bool isA53Year = false;
+    const LocalInfo* local = settings();
+    if (pPaintingSO && local && pPaintingSO == local->yearsPaintingSo.get() &&
+        pPaintingSO->numberOfPaintingPerGallery > 0) {
+        // The year of the painting: its gallery index, from 0.
+        const int yearIndex = YearGalleries::yearOfPaintingIndex(pPaintingStructFinished.id - 1);
+        isA53Year = ContentManager::isthatIndexA53year(yearIndex);
+    }
+    const int first = levelSelectionMenu ? levelSelectionMenu->currentFirstPaintingIndex : 1;
+    DisplayLevelSelection(pPaintingSO, first, false, pLevelIdToReveal, isA53Year);
+    if (levelSelectionMenu) levelSelectionMenu->RevealPainting(pPaintingStructFinished.id, pPaintingStructFinished);
+    if (TopUI) TopUI->updateTexts(false);
+    if (onTrySaveOnline && !isLevelViewShown() && !(game && game->isBoardShown())) onTrySaveOnline();
+}
+
+void ScreensManager::DisplayOptionMenu() {
+    comeFromPersonnalSpace = isShown(personnalScreen);
+    closeTitleMenu();
+    closePersonnalScreen();
+    if (optionsMenu) optionsMenu->setActive(true);
+}
+
+void ScreensManager::displayStatMenu() {
+    comeFromPersonnalSpace = isShown(personnalScreen);
+    closePersonnalScreen();
+    closeTitleMenu();
+    if (statScreen) statScreen->setActive(true);
+}
+
+void ScreensManager::quitstatMenu() {
+    CloseScreen(statScreen.get());
+    if (comeFromPersonnalSpace)
+        DisplayPersonnalScreen();
+    else
+        DisplayTitleMenu(false);
+}
+
+void ScreensManager::displayAchievements() {
+    if (levelSelectionMenu && levelSelectionMenu->gameObject().activeSelf()) {
+        if (levelSelectionMenu->isCurrentLevelSelected()) {
+            levelSelectionMenu->hideSelectedLevel();
+        } else {
+            levelSelectionMenu->gameObject().setActive(false);
+            DisplayGallerySelection(currentPaintingSO, true);
+        }
+    }
+    if (quickOptions) quickOptions->gameObject().setActive(false);
+    CloseAllScreen();
+    if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
+    if (achievScreen) achievScreen->setActive(true);
+}
+
+void ScreensManager::quitachievMenu() {
+    CloseScreen(achievScreen.get());
+    if (CatAvatar::Instance) {
+        CatAvatar::Instance->DisplayBoxAndBody(true);
+        CatAvatar::Instance->Appear(0, false);
+    }
+    displayStatMenu();
+}
+
+void ScreensManager::quitScoreMenu(bool isFromMadness) {
+    CloseScreen(scoreMenu.get());
+    if (CatAvatar::Instance) {
+        CatAvatar::Instance->DisplayBoxAndBody(true);
+        CatAvatar::Instance->Appear(0, false);
+    }
+    if (isFromMadness)
+        DisplayMadnessMenu(false);
+    else
+        displayStatMenu();
+}
+
+void ScreensManager::DisplayPersonnalScreen() {
+    if (!canUIRespond) return;
+    if (personnalScreenButton) personnalScreenButton->interactable = true;
+    canUIRespond = false;
+    startRoutine(makeUiResponsiveAgain());
+    if (isShown(personnalScreen)) {
+        closePersonnalScreen();
+        DisplayTitleMenu(false);
+        return;
+    }
+    catToCorner();
+    CloseAllScreen();
+    if (backButton) backButton->setActive(true);
+    if (analyseBrimselButton) analyseBrimselButton->setActive(false);
+    if (personnalScreen) personnalScreen->setActive(true);
+    if (TopUI) TopUI->setPersonnalButtonImage(false);
+    PlayerInfo* player = profile();
+    const bool signedIn = isSignedIn && isSignedIn();
+    if (player && !player->playerGotInformedAboutTheConnexion && !signedIn) {
+        player->playerGotInformedAboutTheConnexion = true;
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(DataContext::current().text("tuto7"), -1);
+    }
+}
+
+void ScreensManager::DisplayShopScreen() {
+    CloseAllScreen();
+    if (!shopScreen) return;
+    shopScreen->setActive(true);
+    if (shopTitlePage)
+        for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopTitlePage.get());
+}
+
+void ScreensManager::CloseShop() {
+    if (shopScreen) shopScreen->setActive(false);
+    DisplayTitleMenu(false);
+}
+
+void ScreensManager::displayStoryMenu(bool pComeFromGame) {
+    comeFromPersonnalSpace = isShown(personnalScreen);
+    if (game && isLevelViewShown()) game->hide();
+    if (TopUI && !TopUI->gameObject().activeSelf()) {
+        topHeaderIn();
+        TopUI->DisplayStoryUI();
+    }
+    bottomBarIn();
+    if (SoundManager::Instance) SoundManager::Instance->playMenuMusic();
+    closePersonnalScreen();
+    closeTitleMenu();
+    if (storyMenu) storyMenu->setActive(true);
+    if (onStoryMenuShown) onStoryMenuShown(pComeFromGame);
+}

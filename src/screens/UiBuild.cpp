@@ -1,0 +1,75 @@
+#include "screens/UiBuild.h"
+
+#include "screens/LocalizedLabel.h"
+#include "screens/UiSprites.h"
+
+engine::GameObject& UiBuild::rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
+                                  engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& o = scene_.createObject(name, &parent);
+    engine::Transform& t = o.transform();
+    t.anchorMin = t.anchorMax = t.pivot = anchor;
+    t.sizeDelta = size;
+    t.setAnchoredPosition(position);
+    return o;
+}
+
+engine::GameObject& UiBuild::stretch(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& o = scene_.createObject(name, &parent);
+    engine::Transform& t = o.transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 1};
+    t.pivot = {0.5f, 0.5f};
+    t.sizeDelta = {0, 0};
+    t.setAnchoredPosition({0, 0});
+    return o;
+}
+
+engine::Image& UiBuild::image(engine::GameObject& object, engine::Color color, const std::string& sprite) {
+    auto& image = object.addComponent<engine::Image>();
+    image.color = color;
+    if (!sprite.empty()) image.sprite = UiSprites::of(scene_).get(sprite);
+    return image;
+}
+
+engine::Label& UiBuild::label(engine::GameObject& parent, const std::string& name, const std::string& text,
+                              engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float fontSize) {
+    auto& label = rect(parent, name, anchor, position, size).addComponent<engine::Label>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAlignment::Center;
+    label.color = engine::Color::black();
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& UiBuild::button(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                std::function<void()> action) {
+    engine::GameObject& o = rect(parent, name, anchor, position, size);
+    auto& background = image(o, engine::Color::white(), "UI/button");
+    auto& button = o.addComponent<engine::Button>();
+    button.targetGraphic = &background;
+    if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {0, 0}, size, 30);
+    if (action) button.onClick.addPersistentListener(std::move(action));
+    return button;
+}
+
+engine::Toggle& UiBuild::toggle(engine::GameObject& parent, const std::string& name, const std::string& text,
+                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& o = rect(parent, name, anchor, position, size);
+    auto& background = image(o, engine::Color::white(), "UI/toggle");
+    auto& toggle = o.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &background;
+    engine::GameObject& check = rect(o, "Checkmark", {0, 0.5f}, {10, 0}, {size.y - 20, size.y - 20});
+    toggle.graphic = &image(check, engine::Color::black(), "UI/checkmark");
+    check.getComponent<engine::Image>()->raycastTarget = false;
+    if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {size.y / 2, 0}, {size.x - size.y, size.y}, 28);
+    return toggle;
+}
+
+engine::Label& UiBuild::textKey(engine::GameObject& parent, const std::string& name, const std::string& key,
+                                engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, float fontSize) {
+    engine::Label& text = label(parent, name, key, anchor, position, size, fontSize);
+    text.gameObject().addComponent<LocalizedLabel>().key = key;
+    return text;
+}

@@ -1,0 +1,29 @@
+#include "screens/UiSprites.h"
+
+#include "platform/assets/AssetPath.h"
+#include "platform/core/Scene.h"
+#include "platform/texture/Resources.h"
+#include "platform/texture/Texture2D.h"
+
+UiSprites& UiSprites::of(engine::Scene& scene) { return scene.system<UiSprites>(); }
+
+std::shared_ptr<engine::Sprite> UiSprites::get(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto& sprite = sprites_[name];
+    if (sprite) return sprite;
+    // Only a picture that is there is loaded: a missing one is expected
+    // while the interface has no art yet, not an error to log.
+    if (engine::resolveAssetPath(root_, name, {".png"}).path) {
+        engine::Resources resources(root_);
+        sprite = resources.loadSprite(name);
+        if (sprite) {
+            sprite->setName(name);
+            return sprite;
+        }
+    }
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    texture->setPixel(0, 0, engine::Color::white());
+    texture->apply();
+    sprite = engine::Sprite::create(texture, {0.5f, 0.5f}, 100, name);
+    return sprite;
+}
