@@ -64,6 +64,8 @@ TEST(FillGeometry, AreaFollowsTheAmountAtCornersAndEdges) {
             for (bool clockwise : {true, false})
                 for (float amount = 0; amount <= 1.0001f; amount += c.step) {
                     const auto tris = fillTriangles(c.method, origin, clockwise, amount);
+                    // Points serve as texture coordinates too: never a hair outside the square.
+                    for (Vec2 p : tris) ASSERT_TRUE(p.x >= 0 && p.x <= 1 && p.y >= 0 && p.y <= 1) << p.x << "," << p.y;
                     EXPECT_NEAR(trianglesArea(tris), amount, 1e-4f)
                         << "method " << static_cast<int>(c.method) << " origin " << origin << " clockwise "
                         << clockwise << " amount " << amount;

@@ -24,7 +24,11 @@ struct Fan {
     float xMin, xMax, yMin, yMax;
 };
 
-Vec2 toUnit(const Fan& fan, Vec2 p) { return {fan.centre.x + p.x * fan.half.x, fan.centre.y + p.y * fan.half.y}; }
+// Rounding in the angles may step a hair outside the square; texture
+// coordinates outside 0..1 make renderers refuse the whole shape.
+Vec2 toUnit(const Fan& fan, Vec2 p) {
+    return {std::clamp(fan.centre.x + p.x * fan.half.x, 0.0f, 1.0f), std::clamp(fan.centre.y + p.y * fan.half.y, 0.0f, 1.0f)};
+}
 
 // Where a ray from the centre at `angle` leaves the box.
 Vec2 edgePoint(const Fan& fan, float angle) {

@@ -116,6 +116,10 @@ struct SdlBackend::Impl {
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::string& whyNot) {
+    if (std::string reason = SdlLibrary::noDisplayReason(); !reason.empty()) {
+        whyNot = reason;
+        return nullptr;
+    }
     auto impl = std::make_unique<Impl>();
     impl->library = SdlLibrary::acquire();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

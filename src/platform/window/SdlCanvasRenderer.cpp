@@ -96,9 +96,17 @@ void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frame
         }
         const SDL_Color color{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b), channel(cmd.color.a)};
         vertices_.clear();
+        // SDL refuses a whole shape for a texture coordinate a rounding error outside 0..1.
         for (const DrawVertex& v : cmd.triangles)
-            vertices_.push_back({{v.position.x, h - v.position.y}, color, {v.uv.x, v.uv.y}});
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+            vertices_.push_back({{v.position.x, h - v.position.y},
+                                 color,
+                                 {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+        if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) !=
+                0 &&
+            !geometryFailureSaid_) {
+            Log::error(std::string("SdlCanvasRenderer: a shape was not drawn: ") + SDL_GetError());
+            geometryFailureSaid_ = true;
+        }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     text_.endFrame();

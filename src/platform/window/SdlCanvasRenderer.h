@@ -45,6 +45,7 @@ private:
     std::unordered_map<const Texture2D*, Uploaded> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::uint64_t frames_ = 0;
+    bool geometryFailureSaid_ = false;
 };
 
 }  // namespace engine

@@ -25,8 +25,7 @@ std::string displayDrivers() {
     if (isSet("DISPLAY")) list += "x11,";
     if (isSet("WAYLAND_DISPLAY")) list += "wayland,";
     if (std::filesystem::exists("/dev/dri")) list += "kmsdrm,";
-    if (list.empty()) return "none";  // no such driver: video fails with "none not available"
-    list.pop_back();
+    if (!list.empty()) list.pop_back();
     return list;
 }
 
@@ -48,7 +47,10 @@ std::shared_ptr<SdlLibrary> SdlLibrary::acquire() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the game says when the screen must stay on
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back button arrives as a key
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");        // a terminal's Ctrl+C ends the process as usual
-    if (!isSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers().c_str());
+    if (!isSet("SDL_VIDEODRIVER")) {
+        const std::string drivers = displayDrivers();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.empty() ? "none" : drivers.c_str());  // "none": no driver at all
+    }
     if (!isSet("SDL_AUDIODRIVER"))
         if (std::string sound = soundDrivers(); !sound.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, sound.c_str());
     SDL_Init(0);
@@ -58,6 +60,11 @@ std::shared_ptr<SdlLibrary> SdlLibrary::acquire() {
 }
 
 SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+std::string SdlLibrary::noDisplayReason() {
+    if (isSet("SDL_VIDEODRIVER") || !displayDrivers().empty()) return {};
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
 
 std::string SdlLibrary::lastError() {
     const char* e = SDL_GetError();

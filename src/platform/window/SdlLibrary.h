@@ -16,6 +16,9 @@ public:
 
     // The running library, started on first use.
     static std::shared_ptr<SdlLibrary> acquire();
+    // Why no window can open when it is plain before trying (no display in
+    // the environment); empty when one may.
+    static std::string noDisplayReason();
     // SDL's message for the last failure.
     static std::string lastError();
 
