@@ -16,15 +16,14 @@ bool isSet(const char* variable) {
     return v && *v;
 }
 
-// Only drivers that show something to a person: left to itself SDL ends with
-// its offscreen driver, which "succeeds" without a display. Drivers whose
-// display is not there are not tried, so their libraries say nothing.
-// SDL_VIDEODRIVER still picks any driver by hand.
+// Only the desktop's drivers, and only those whose display is there: left to
+// itself SDL ends with its offscreen driver, which "succeeds" without a
+// display, and a Wayland library asked for a missing display prints errors.
+// SDL_VIDEODRIVER still picks any driver by hand (kmsdrm on a console, say).
 std::string displayDrivers() {
     std::string list;
     if (isSet("DISPLAY")) list += "x11,";
     if (isSet("WAYLAND_DISPLAY")) list += "wayland,";
-    if (std::filesystem::exists("/dev/dri")) list += "kmsdrm,";
     if (!list.empty()) list.pop_back();
     return list;
 }
