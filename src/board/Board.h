@@ -19,6 +19,7 @@
 // checks every change against the clues and tells the level controller when
 // the level is won. Everything it takes from the pool goes back in clearBoard.
 namespace engine {
+class Sprite;
 class Texture2D;
 }
 
@@ -68,6 +69,7 @@ public:
     std::vector<engine::Color> randomColors;  // the madness palette, filled by the generator
     int coinGeneratedCounter = 0;
     std::vector<engine::Color> HeatMapColors;  // heat values 1 to 5
+    std::vector<std::shared_ptr<engine::Sprite>> colorBlindSprites;  // one symbol per colour index
     std::vector<engine::Color> backgroundColors{engine::Color::white(), engine::Color::white()};
     int currentBackgroundColor = 0;
     int maxBackgroundColor = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/BoardLevelController.h"
+#include "board/BoardPlayerData.h"
 #include "board/GameNeighbours.h"
 #include "cat/CatNeighbours.h"
 #include "data/LevelStructClass.h"
@@ -39,7 +40,10 @@ class Texture2D;
 // level timer on the fixed step, turns the pointer into cell touches, shows
 // the victory and pays its rewards, keeps the level in progress and leaves
 // the level for the next screen. One long-lived component of the game screen.
-class Game : public engine::Component, public BoardLevelController, public CatLevelLink {
+class Game : public engine::Component,
+             public BoardLevelController,
+             public BoardPlayerData,
+             public CatLevelLink {
 public:
     // A 45 x 30 table of heat values, first index the row.
     using HeatTable = std::vector<std::vector<int>>;
@@ -129,6 +133,7 @@ public:
     engine::Color madnessBackgroundTargetColor = engine::Color::white();
     engine::Tween buttonsBgTween;
     engine::Tween winPaintThumbnailTween;
+    engine::Ref<engine::GameObject> oldToggleSelected;  // the colour toggle selected last
     engine::Ref<Slot> LineOrigin;
     engine::Ref<Slot> LineEnd;
     std::vector<engine::Ref<Slot>> temporarySlotList;
@@ -163,6 +168,15 @@ public:
     engine::Routine waitForVictory(float delay) override;
     void resetOldMousePosition() override { oldMousePosition = {}; }
     void SelectSlot(Slot& slot, bool isForced) override;
+
+    // ---- BoardPlayerData: the profile's level in progress, as the board resumes it ----
+    bool HasAContinueLevel() const override;
+    ContinueLevel continueLevel() const override;
+    void resetContinueLevel() override;
+    std::int32_t currentLevelId() const override { return currentLevelStruct.id; }
+    bool colorBlind() const override;
+    std::int32_t tutoState() const override;
+    std::int32_t backgroundIndex() const override;
 
     // ---- CatLevelLink ----
     bool isLevelShown() const override { return gameObject().activeInHierarchy(); }

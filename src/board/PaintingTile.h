@@ -20,6 +20,8 @@ public:
     virtual engine::GameObject* unknownGo() const = 0;
     // The painting selected on the level-selection screen is this one.
     virtual bool isSelectedOnLevelSelection(const PaintingStructClass& painting) const = 0;
+    // The tile's name label (hidden while the weekly analysis shows).
+    virtual engine::GameObject* nameLabel() const = 0;
     // The picture of a level that can be chosen (LevelSelection::cliquablePanelSprite).
     virtual std::shared_ptr<engine::Sprite> cliquablePanelSprite() const = 0;
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "board/ButtonAnalyzeBrimsel.h"
+#include "board/PaintThumbnail.h"
 #include "board/Slot.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/texture/Png.h"
 #include "support/LevelPlayBench.h"
 
@@ -118,4 +122,31 @@ TEST(WeeklyHeatMap, TheCompositeTableTurnsEachPartByHalfATurn) {
     EXPECT_EQ((*table)[44 - 15][29 - 10], 3);
     EXPECT_EQ(bench.game.quantityOfBlue, 1349);
     EXPECT_EQ(bench.game.quantityOfYellow, 1);
+}
+
+TEST(WeeklyHeatMap, TheAnalysisButtonCyclesPaintingHeatMapAndSortedHeatMap) {
+    LevelPlayBench bench;
+    engine::GameObject& tile = bench.scene.createObject("tile");
+    auto& thumbnail = tile.addComponent<PaintThumbnail>();
+    thumbnail.gridLayoutGroup = &bench.scene.createObject("grid", &tile).addComponent<engine::GridLayoutGroup>();
+    auto& gridImage = thumbnail.gridLayoutGroup->gameObject().addComponent<engine::Image>();
+    gridImage.setEnabled(false);
+    auto& button = bench.scene.createObject("analysis").addComponent<ButtonAnalyzeBrimsel>();
+
+    // Without the week's nine parts the button hides.
+    button.Init(thumbnail);
+    EXPECT_FALSE(button.gameObject().activeSelf());
+
+    for (int n = 1; n <= 9; ++n) ASSERT_TRUE(bench.storage.writeAtomic(partFile(n), partCode(1 + n % 2) + "\n"));
+    button.gameObject().setActive(true);
+    button.Init(thumbnail);
+    ASSERT_TRUE(button.gameObject().activeSelf());
+    ASSERT_TRUE(button.HeatMapRefSprite);
+    button.Action();
+    EXPECT_TRUE(gridImage.enabled());
+    EXPECT_EQ(gridImage.sprite, button.HeatMapRefSprite);
+    button.Action();
+    EXPECT_EQ(gridImage.sprite, button.HeatMapFlaggedRefSprite);
+    button.Action();
+    EXPECT_FALSE(gridImage.enabled()) << "the painting shows again";
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "board/Slot.h"
+#include "board/pencilToggleManager.h"
+#include "platform/ui/Image.h"
 #include "support/LevelPlayBench.h"
 #include "support/UiDriver.h"
 
@@ -190,4 +192,58 @@ TEST(PointerInput, AMadnessLevelTakesNoTouchBeforeItsStartButton) {
     bench.tap({0, 1});
     EXPECT_EQ(bench.colorAt({0, 1}), 1);
     EXPECT_LT(bench.game.timeFromStart(), 120);
+}
+
+TEST(ColourPencils, APencilTakesItsColourAndSelectsItWhenSwitchedOn) {
+    LevelPlayBench bench;
+    bench.openLevel(Constants_quilmar::BASIC_PAINTING, TREE, TREE);
+    auto makePencil = [&](const char* name, bool eraser) -> pencilToggleManager& {
+        engine::GameObject& object = bench.scene.createObject(name);
+        object.setActive(false);
+        auto& pencil = object.addComponent<pencilToggleManager>();
+        pencil.isEraser = eraser;
+        pencil.brush = &bench.scene.createObject("brush", &object);
+        pencil.brush->addComponent<engine::Image>();
+        pencil.checkmark = &bench.scene.createObject("check", &object);
+        pencil.checkmark->addComponent<engine::Image>();
+        object.setActive(true);
+        return pencil;
+    };
+    pencilToggleManager& eraser = makePencil("eraser", true);
+    EXPECT_EQ(eraser.checkmark->getComponent<engine::Image>()->color, (engine::Color{0, 0, 0, 1}));
+    eraser.switchPencil(true);
+    EXPECT_EQ(bench.game.currentColorIndex, -1);
+
+    pencilToggleManager& trunk = makePencil("trunk", false);
+    const engine::Color brown = bench.board.palette()[2];
+    trunk.Init(2, brown);
+    EXPECT_EQ(trunk.brush->getComponent<engine::Image>()->color, brown);
+    trunk.switchPencil(false);
+    EXPECT_EQ(bench.game.currentColorIndex, -1) << "a toggle switched off selects nothing";
+    trunk.switchPencil(true);
+    EXPECT_EQ(bench.game.currentColorIndex, 2);
+    EXPECT_EQ(bench.game.oldToggleSelected.get(), &trunk.gameObject());
+}
+
+TEST(ColourPencils, ThePencilsPopInFromTheLastAndTheFirstColourEndsSelected) {
+    LevelPlayBench bench;
+    bench.openLevel(Constants_quilmar::BASIC_PAINTING, TREE, TREE);
+    std::vector<pencilToggleManager*> pencils;
+    for (int i = 0; i < 3; ++i) {
+        auto& pencil = bench.scene.createObject("pencil").addComponent<pencilToggleManager>();
+        pencil.Init(i, bench.board.palette()[static_cast<std::size_t>(i)]);
+        pencils.push_back(&pencil);
+    }
+    bench.selectColor(2);
+    const int plitches = bench.neighbours.soundCount(BoardSoundPlayer::PLITCH);
+    for (auto* pencil : pencils) pencil->InitAnimation();
+    bench.runFor(1.2);
+    EXPECT_EQ(bench.game.currentColorIndex, 2);
+    EXPECT_GT(pencils[2]->transform().localScale.x, 0.5f) << "the last pencil comes first";
+    EXPECT_EQ(pencils[0]->transform().localScale.x, 0);
+    bench.runFor(0.9);
+    EXPECT_EQ(bench.game.currentColorIndex, 0);
+    EXPECT_EQ(bench.neighbours.soundCount(BoardSoundPlayer::PLITCH), plitches + 3);
+    bench.runFor(0.5);
+    EXPECT_FLOAT_EQ(pencils[0]->transform().localScale.x, 1);
 }

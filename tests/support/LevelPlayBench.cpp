@@ -13,48 +13,6 @@
 
 namespace zarnikel::testing {
 
-// ---------------------------------------------------------------- board data
-
-bool ProfileBoardData::HasAContinueLevel() const {
-    const PlayerInfo* p = DataContext::current().profile;
-    return p && p->continueLevelSaveData.HasAContinueLevel();
-}
-
-BoardPlayerData::ContinueLevel ProfileBoardData::continueLevel() const {
-    ContinueLevel level;
-    const PlayerInfo* p = DataContext::current().profile;
-    if (!p) return level;
-    const ContinueLevelSaveData& stored = p->continueLevelSaveData;
-    level.continueLevelId = stored.continueLevelId;
-    level.continueLevelSlots = stored.continueLevelSlots;
-    level.continueLevelTime = stored.continueLevelTime;
-    level.continueLevelBackgroundIndex = stored.continueLevelBackgroundIndex;
-    level.continueLevelCoins = stored.continueLevelCoins;
-    const PaintingsSO* group =
-        ContentManager::instance ? ContentManager::instance->getPaintingSO(stored.continueLevelPaintingGroup) : nullptr;
-    level.paintingDatabaseIsCurrent = group && group == screens_.currentPaintingSO();
-    return level;
-}
-
-void ProfileBoardData::resetContinueLevel() {
-    if (PlayerInfo* p = DataContext::current().profile) p->resetContinueLevel();
-}
-
-bool ProfileBoardData::colorBlind() const {
-    const PlayerInfo* p = DataContext::current().profile;
-    return p && p->colorBlind;
-}
-
-std::int32_t ProfileBoardData::tutoState() const {
-    const PlayerInfo* p = DataContext::current().profile;
-    return p ? p->tutoState : 0;
-}
-
-std::int32_t ProfileBoardData::backgroundIndex() const {
-    const LocalInfo* s = DataContext::current().localInfo;
-    return s ? s->backgroundIndex : 0;
-}
-
 // ---------------------------------------------------------------- bench
 
 namespace {
@@ -106,7 +64,7 @@ LevelPlayBench::LevelPlayBench(const std::filesystem::path& root)
 
     board.services.game = &game;
     board.services.sound = &neighbours;
-    board.services.playerData = &boardData;
+    board.services.playerData = &game;
     board.services.screens = &neighbours;
     board.services.display = &display;
     board.HeatMapColors = {{0, 0, 1, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}, {1, 0.5f, 0, 1}, {1, 0, 0, 1}};

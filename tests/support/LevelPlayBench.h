@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/Board.h"
-#include "board/BoardPlayerData.h"
 #include "board/Game.h"
 #include "cat/CatAvatar.h"
 #include "data/ContentManager.h"
@@ -25,24 +24,6 @@ namespace zarnikel::testing {
 struct Cell {
     int line;
     int column;
-};
-
-// What the board reads of the profile, the settings and the level launched,
-// taken from the bench's records as the save manager gives them in the game.
-class ProfileBoardData : public BoardPlayerData {
-public:
-    ProfileBoardData(const Game& game, const RecordingGameNeighbours& screens) : game_(game), screens_(screens) {}
-    bool HasAContinueLevel() const override;
-    ContinueLevel continueLevel() const override;
-    void resetContinueLevel() override;
-    std::int32_t currentLevelId() const override { return game_.currentLevelStruct.id; }
-    bool colorBlind() const override;
-    std::int32_t tutoState() const override;
-    std::int32_t backgroundIndex() const override;
-
-private:
-    const Game& game_;
-    const RecordingGameNeighbours& screens_;
 };
 
 // The game screen headless: the built-in content, the save manager on a
@@ -72,7 +53,6 @@ public:
     Board& board;
     Game& game;
     CatAvatar& cat;  // the main cat, CatAvatar::Instance
-    ProfileBoardData boardData{game, neighbours};
 
     // Launches a level as the screen switcher does: the painting and level
     // become current, then Game::Init, then one frame.
