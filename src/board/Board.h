@@ -15,14 +15,14 @@
 #include "platform/core/Prefab.h"
 #include "screens/SpawnableBehaviour.h"
 
-// The puzzle board of the game screen: builds cells and clues from a level,
-// checks every change against the clues and tells the level controller when
-// the level is won. Everything it takes from the pool goes back in clearBoard.
 namespace engine {
 class Sprite;
 class Texture2D;
-}
+}  // namespace engine
 
+// The puzzle board of the game screen: builds cells and clues from a level,
+// checks every change against the clues and tells the level controller when
+// the level is won. Everything it takes from the pool goes back in clearBoard.
 class Board : public SpawnableBehaviour {
 public:
     enum RandomProBonus : std::int32_t {

@@ -31,6 +31,7 @@ struct PaintingStructClass;
 
 namespace engine {
 class EventSystem;
+class InputField;
 class Label;
 class Storage;
 class Texture2D;
@@ -79,7 +80,7 @@ public:
     engine::Ref<engine::Label> randomProBestText;
     engine::Ref<engine::Label> finalTimeTxt;
     engine::Ref<engine::GameObject> levelCodeObject;
-    engine::Ref<engine::Label> levelCodeText;
+    engine::Ref<engine::InputField> levelCodeText;
     engine::Ref<engine::GameObject> victoryLabel;
     engine::Ref<engine::GameObject> madnessVictoryLabel;
     engine::Ref<engine::Label> superlatifText;

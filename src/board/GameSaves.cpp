@@ -1,7 +1,7 @@
 #include "board/Game.h"
 #include "data/SaveManager.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/InputField.h"
 
 void Game::discardSavedMadnessRun() {
     if (SaveManager::Instance) SaveManager::Instance->discardQuitGame();
@@ -19,5 +19,5 @@ void Game::rememberThatlevelCode(const std::string& alias) {
         engine::Log::error("no save manager: level code '" + alias + "' is not remembered");
         return;
     }
-    SaveManager::Instance->saveMemory(levelCodeText ? levelCodeText->text : std::string(), alias);
+    SaveManager::Instance->saveMemory(levelCodeText ? levelCodeText->text() : std::string(), alias);
 }

@@ -16,6 +16,7 @@
 #include "platform/texture/Sprite.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "screens/TextUtilsBV.h"
 
@@ -311,7 +312,7 @@ void Game::showMadnessTurnWon() {
         setLabel(randomProSeasonText, std::to_string(device ? device->currentMadnessScore : 0));
         setLabel(randomProBestText, std::to_string(p ? p->randomBestPoints : 0));
     }
-    if (neighbours.madness) setLabel(levelCodeText, neighbours.madness->LevelCode());
+    if (neighbours.madness && levelCodeText) levelCodeText->setTextWithoutNotify(neighbours.madness->LevelCode());
     if (winCoinsTxt) winCoinsTxt->gameObject().setActive(false);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "board/Slot.h"
+#include <algorithm>
+
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "support/LevelPlayBench.h"
 
@@ -178,6 +181,8 @@ TEST(MadnessTimer, ARunOutOfTimeInHypothesisModeWaitsForItsEnd) {
 
 TEST(MadnessTimer, ATurnWonInItsLastSecondIsAWonTurn) {
     LevelPlayBench bench;
+    auto& code = bench.scene.createObject("levelCode").addComponent<engine::InputField>();
+    bench.game.levelCodeText = &code;
     openMadnessHeart(bench, 1.4f);
     bench.game.startRandomProLevel();
     paintHeartButLast(bench);
@@ -193,4 +198,8 @@ TEST(MadnessTimer, ATurnWonInItsLastSecondIsAWonTurn) {
     EXPECT_EQ(bench.neighbours.winPopups, (std::vector<bool>{true}));
     EXPECT_EQ(bench.profile().randomPoints, 250);
     EXPECT_EQ(bench.profile().achievementValue(Achievements::MAD), 0);
+    EXPECT_EQ(code.text(), bench.neighbours.levelCode);
+    bench.game.rememberThatlevelCode("heart");
+    const auto memories = bench.saveManager.loadMemory();
+    EXPECT_NE(std::find(memories.begin(), memories.end(), bench.neighbours.levelCode + ":heart"), memories.end());
 }
