@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/LineClue.h"
+#include "data/DataContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
@@ -249,6 +250,8 @@ void Board::clearBoard() {
 
 void Board::backToMenuAndClearContinueSave() {
     if (services.playerData) services.playerData->resetContinueLevel();
+    // Written before the reload, which rebuilds every object from the files.
+    DataContext::current().save();
     if (services.display) services.display->setBoardUIShown(false);
     clearBoard();
     if (services.screens) services.screens->reloadMenuScene();

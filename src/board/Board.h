@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@
 #include "platform/core/Math.h"
 #include "platform/core/Prefab.h"
 #include "screens/SpawnableBehaviour.h"
+
+namespace engine {
+class Sprite;
+class Texture2D;
+}  // namespace engine
 
 // The puzzle board of the game screen: builds cells and clues from a level,
 // checks every change against the clues and tells the level controller when
@@ -63,6 +69,7 @@ public:
     std::vector<engine::Color> randomColors;  // the madness palette, filled by the generator
     int coinGeneratedCounter = 0;
     std::vector<engine::Color> HeatMapColors;  // heat values 1 to 5
+    std::vector<std::shared_ptr<engine::Sprite>> colorBlindSprites;  // one symbol per colour index
     std::vector<engine::Color> backgroundColors{engine::Color::white(), engine::Color::white()};
     int currentBackgroundColor = 0;
     int maxBackgroundColor = 0;
@@ -72,6 +79,12 @@ public:
     // level; the cells move them, the level controller resets them.
     int maxOfCompletion = 0;
     int completion = 0;
+
+    // The stock of each madness season tool.
+    int RandomPencilCount = 0;
+    int MagicSnowballCount = 0;
+    int MagicFishCount = 0;
+    int MagicStarCount = 0;
 
     int CoinsCatchedInOneGame() const { return coinsCatchedInOneGame; }
     void setCoinsCatchedInOneGame(int coins);
@@ -109,6 +122,23 @@ public:
     bool checkWin() const;
     bool IsMadnessWin() const;
     void hideAllErrors();
+
+    // ---- resets ----
+    // Every cell empty, without undo records, and no hypothesis marks.
+    void clearAll();
+    // Every cell back to its size; with pCheckSlot every line and column is checked.
+    void reinitAllSlotsSize(bool pCheckSlot);
+    // Every clue unticked and shown again, but those of an absent colour.
+    void ReinitLinesAndColumns();
+
+    // ---- heat maps ----
+    // 5 x 5 pixels per cell, line 0 at the top.
+    std::shared_ptr<engine::Texture2D> GetHeatMapTexture() const;
+    // Per line from the top, each cell's heat value followed by ";", then "!".
+    std::string GetBrimselHeatMapCode() const;
+    // 15 x 15 pixels per table value, the table turned by half a turn.
+    std::shared_ptr<engine::Texture2D> GetBrimselHeatMapTexture(const std::vector<std::vector<int>>& table) const;
+    engine::Color heatMapColor(int value) const;
 
     // A tap on a clue selects the pencil of its colour.
     void UpdatecolorFromNumbers(int index);

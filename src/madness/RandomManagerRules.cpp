@@ -14,6 +14,23 @@ struct Stretch {
     int length() const { return end - begin; }
 };
 
+// The maximal runs of consecutive cells for which `holds` is true.
+template <class Predicate>
+std::vector<Stretch> stretchesWhere(int cells, Predicate holds) {
+    std::vector<Stretch> stretches;
+    for (int i = 0; i < cells;) {
+        if (!holds(i)) {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < cells && holds(j)) ++j;
+        stretches.push_back({i, j});
+        i = j;
+    }
+    return stretches;
+}
+
 }  // namespace
 
 void RandomManager::Generation::applyRules(int row, int newCell) {
@@ -578,17 +595,7 @@ void RandomManager::Generation::ruleGroupAgainstSplit(int row, int G) {
     }
 
     // 2. Exactly two stretches of open cells.
-    std::vector<Stretch> stretches;
-    for (int i = 0; i < C;) {
-        if (!slot(row, i).isOpen()) {
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < C && slot(row, j).isOpen()) ++j;
-        stretches.push_back({i, j});
-        i = j;
-    }
+    const std::vector<Stretch> stretches = stretchesWhere(C, [&](int i) { return slot(row, i).isOpen(); });
     if (stretches.size() != 2) return;
     int fixedNRuns = 0;
     for (int i = 0; i < C; ++i)
@@ -623,17 +630,7 @@ void RandomManager::Generation::ruleSingleOpenStretch(int row) {
         }
     }
     if (Gs < 0 || splitCount != 1) return;
-    std::vector<Stretch> stretches;
-    for (int i = 0; i < C;) {
-        if (!slot(row, i).isOpen()) {
-            ++i;
-            continue;
-        }
-        int j = i;
-        while (j < C && slot(row, j).isOpen()) ++j;
-        stretches.push_back({i, j});
-        i = j;
-    }
+    const std::vector<Stretch> stretches = stretchesWhere(C, [&](int i) { return slot(row, i).isOpen(); });
     if (stretches.size() != 1) return;
     const int s = stretches[0].begin, e = stretches[0].end;
     const int n = rem(row, Ns), g = rem(row, Gs);

@@ -5,56 +5,22 @@
 #include <map>
 #include <set>
 
-#include "board/LineClue.h"
 #include "data/BuiltInContent.h"
 #include "data/ContentManager.h"
 #include "data/LanguageManager.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingSaveData.h"
 #include "data/PlayerInfo.h"
+#include "madness/NonogramSolver.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "support/RecordingDataContext.h"
-#include "support/SmallExactSolver.h"
 #include "support/TempFolder.h"
 
 using C = Constants_quilmar;
 
 namespace {
-
-// Every board the player can be given, by brute force: each line among the
-// fillings that meet its clues, then the columns checked.
-int bruteForceSolutions(const SmallExactSolver::Puzzle& puzzle) {
-    std::vector<std::vector<std::vector<int>>> candidates(static_cast<std::size_t>(puzzle.lines));
-    int fillings = 1;
-    for (int i = 0; i < puzzle.columns; ++i) fillings *= puzzle.colours;
-    for (int code = 0; code < fillings; ++code) {
-        std::vector<int> line;
-        for (int i = 0, rest = code; i < puzzle.columns; ++i, rest /= puzzle.colours) line.push_back(rest % puzzle.colours);
-        const auto clues = LineClue::computeAll(line, puzzle.colours);
-        for (int l = 0; l < puzzle.lines; ++l)
-            if (clues == puzzle.lineClues[static_cast<std::size_t>(l)]) candidates[static_cast<std::size_t>(l)].push_back(line);
-    }
-    int found = 0;
-    std::vector<std::size_t> pick(static_cast<std::size_t>(puzzle.lines), 0);
-    for (const auto& options : candidates)
-        if (options.empty()) return 0;
-    while (true) {
-        bool columnsHold = true;
-        for (int c = 0; c < puzzle.columns && columnsHold; ++c) {
-            std::vector<int> column;
-            for (int l = 0; l < puzzle.lines; ++l)
-                column.push_back(candidates[static_cast<std::size_t>(l)][pick[static_cast<std::size_t>(l)]][static_cast<std::size_t>(c)]);
-            columnsHold = LineClue::computeAll(column, puzzle.colours) == puzzle.columnClues[static_cast<std::size_t>(c)];
-        }
-        found += columnsHold;
-        std::size_t l = 0;
-        while (l < pick.size() && ++pick[l] == candidates[l].size()) pick[l++] = 0;
-        if (l == pick.size()) return found;
-    }
-}
 
 // The game's content manager over the repository's assets.
 struct ShippedContent : testing::Test {
@@ -75,29 +41,6 @@ struct ShippedContent : testing::Test {
 
 }  // namespace
 
-TEST(ExactSolver, AgreesWithBruteForceOnSmallBoards) {
-    engine::SeededRandom random(11);
-    int unique = 0, several = 0;
-    for (int round = 0; round < 60; ++round) {
-        const int colours = 2 + round % 3;
-        const int lines = 4, columns = colours == 4 ? 3 : 4;
-        std::string board;
-        for (int i = 0; i < lines * columns; ++i) board.push_back(static_cast<char>('0' + random.range(0, colours)));
-        const auto puzzle = SmallExactSolver::fromSolution(board, columns, colours);
-        const int expected = std::min(bruteForceSolutions(puzzle), 3);
-        const auto found = SmallExactSolver::solve(puzzle, 3);
-        ASSERT_EQ(static_cast<int>(found.size()), expected) << board;
-        for (const std::string& solution : found) {
-            const auto again = SmallExactSolver::fromSolution(solution, columns, colours);
-            EXPECT_EQ(again.lineClues, puzzle.lineClues);
-            EXPECT_EQ(again.columnClues, puzzle.columnClues);
-        }
-        (expected == 1 ? unique : several)++;
-    }
-    EXPECT_GT(unique, 0);
-    EXPECT_GT(several, 0) << "the comparison saw boards with more than one solution";
-}
-
 TEST_F(ShippedContent, EveryBuiltInLevelHasExactlyOneSolution) {
     int levels = 0;
     for (PaintingsSO* database : databases())
@@ -105,11 +48,9 @@ TEST_F(ShippedContent, EveryBuiltInLevelHasExactlyOneSolution) {
             for (const LevelStructClass& level : painting.levelsStruct) {
                 SCOPED_TRACE(testing::Message() << C::toString(database->paintingGroup) << " painting " << painting.id
                                                 << " level " << level.id);
-                const auto puzzle = SmallExactSolver::fromSolution(level.slots, level.numberOfColumns,
-                                                                   static_cast<int>(level.colors.size()));
-                const auto solutions = SmallExactSolver::solve(puzzle, 2);
-                ASSERT_EQ(solutions.size(), 1u);
-                EXPECT_EQ(solutions.front(), level.slots);
+                EXPECT_EQ(NonogramSolver::countLevelSolutions(level.slots, level.numberOfColumns,
+                                                              static_cast<int>(level.colors.size())),
+                          1);
                 ++levels;
             }
     EXPECT_GE(levels, 20 + 18 + 10 + 6);
