@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "PlaceholderBootScene.h"
+#include "screens/GameScene.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/core/Scene.h"
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
     if (window) window->attach(scene);
 
-    buildPlaceholderBootScene(scene);  // until the game's own scene exists
+    const auto game = GameScene::build(scene);
     engine::GameLoop loop(scene, backend);
 
     int code = 0;

@@ -1,5 +1,8 @@
 #include "screens/GameScene.h"
 
+#include "board/Board.h"
+#include "board/Game.h"
+#include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
 #include "data/BrimselWeekCheck.h"
@@ -29,7 +32,8 @@
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
-#include "screens/PaintingTileButtons.h"
+#include "screens/GameLevelLink.h"
+#include "screens/GameScreensLink.h"
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
@@ -109,12 +113,18 @@ engine::Prefab paintingTemplate() {
         GameObject& shadow = ui.stretch(object, "Shadow");
         ui.image(shadow, Color(0, 0, 0, 0.2f)).raycastTarget = false;
         painting.shadow = &shadow;
-        GameObject& thumbnail = ui.stretch(object, "Thumbnail");
-        auto& grid = thumbnail.addComponent<engine::GridLayoutGroup>();
+        GameObject& picture = ui.stretch(object, "Thumbnail");
+        auto& pictureImage = ui.image(picture, Color::white());
+        pictureImage.raycastTarget = false;
+        GameObject& tilesObject = ui.stretch(object, "LevelTiles");
+        auto& grid = tilesObject.addComponent<engine::GridLayoutGroup>();
         grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         grid.constraintCount = 1;
-        auto& tiles = thumbnail.addComponent<PaintingTileButtons>();
-        tiles.gridLayoutGroup = &thumbnail;
+        auto& thumbnail = object.addComponent<PaintThumbnail>();
+        thumbnail.paintedImage = &pictureImage;
+        thumbnail.gridLayoutGroup = &grid;
+        if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
+        object.addComponent<PaintingTileLink>().painting = &painting;
         painting.thumbnailImage = &thumbnail;
         GameObject& unknown = ui.stretch(object, "Unknown");
         ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24);
@@ -288,7 +298,8 @@ void GameScene::buildAll() {
     popups->random = settings_.random;
     ScreensManager& s = *screens;
     s.mainCamera = &camera;
-    s.game = settings_.level;
+    screensLink_ = std::make_unique<GameScreensLink>(s);
+    s.setGameScreens(screensLink_.get());
 
     GameObject& canvasObject = scene.createObject("CanvasUI");
     canvasObject.setActive(false);
@@ -370,8 +381,12 @@ void GameScene::buildAll() {
     widgets.deleteContinueButton = &ui.button(continueGroup, "Delete", "", kCenter, {260, -200}, {80, 80},
                                               [this] { title->DeleteContinuePainting(); });
     GameObject& continuePicture = ui.rect(continueGroup, "Painting", kCenter, {0, 100}, {300, 300});
-    ui.image(continuePicture, Color::white()).raycastTarget = false;
-    title->basicContinuePainting = &continuePicture;
+    auto& continueImage = ui.image(continuePicture, Color::white());
+    continueImage.raycastTarget = false;
+    auto& continueThumbnail = continuePicture.addComponent<PaintThumbnail>();
+    continueThumbnail.paintedImage = &continueImage;
+    continueThumbnail.screens = screensLink_.get();
+    title->basicContinuePainting = &continueThumbnail;
     GameObject& story = ui.rect(titleScreen, "StoryButton", kBottom, {250, 300}, {120, 120});
     story.transform().localScale = {0, 0, 1};
     title->StoryButtonGo = &story;
@@ -484,10 +499,26 @@ void GameScene::buildAll() {
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
 
-    // The level view: the level controller's own object, under the screens.
-    if (settings_.level) {
-        if (GameObject* view = settings_.level->levelView(); view && !view->parent()) view->setParent(&screensRoot, false);
-    }
+    // The level view: the level controller and its board, under the screens.
+    GameObject& levelView = ui.stretch(screensRoot, "Game");
+    game = &levelView.addComponent<Game>();
+    GameObject& boardObject = ui.stretch(levelView, "Board");
+    board = &boardObject.addComponent<Board>();
+    board->HeatMapColors = {{0.29f, 0.56f, 0.89f, 1}, {0.31f, 0.78f, 0.47f, 1}, {0.98f, 0.84f, 0.27f, 1},
+                            {0.96f, 0.56f, 0.2f, 1},  {0.89f, 0.25f, 0.25f, 1}};
+    board->backgroundColors = {Color::white(), {0.16f, 0.18f, 0.27f, 1}};
+    board->services.game = game;
+    board->services.sound = sound;
+    board->services.playerData = game;
+    board->services.screens = screens;
+    board->services.display = settings_.boardDisplay;
+    game->board = board;
+    game->neighbours.screens = screensLink_.get();
+    game->neighbours.popups = popups;
+    game->neighbours.sound = sound;
+    game->neighbours.storage = settings_.storage;
+    levelLink_ = std::make_unique<GameLevelLink>(*game);
+    s.game = levelLink_.get();
 
     // Top header.
     GameObject& headerObject = ui.rect(canvasObject, "TopHeader", kTop, {0, 0}, {760, 150});
@@ -558,7 +589,7 @@ void GameScene::buildAll() {
     GameObject& optionsObject = ui.rect(canvasObject, "QuickOptions", {0, 0.5f}, {0, 0}, {520, 1100});
     optionsObject.setActive(false);
     ui.image(optionsObject, Color(1, 1, 1, 0.97f), "QuickOptions/background");
-    quickOptions = &optionsObject.addComponent<Options>();
+    Options* quickOptions = &optionsObject.addComponent<Options>();
     quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -20}, {150, 70});
     quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {180, -20}, {150, 70});
     quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {340, -20}, {150, 70});
@@ -586,6 +617,8 @@ void GameScene::buildAll() {
         cat->CatAvatarCanvas = &catCanvas;
         cat->neighbours.screens = screens;
         cat->neighbours.sound = sound;
+        cat->neighbours.level = game;
+        board->services.cat = cat;
         cat->neighbours.sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
         cat->random = settings_.random;
     }

@@ -11,11 +11,15 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
+class Board;
+class BoardDisplay;
 class CatAvatar;
+class Game;
+class GameLevelLink;
+class GameScreensLink;
 class ContentManager;
 class LaunchManager;
 class LevelSelection;
-class Options;
 class PoolManager;
 class PopupManager;
 class ScreensGameLink;
@@ -38,8 +42,8 @@ struct GameSceneSettings {
     engine::KeyValueStore* keyValueStore = nullptr;
     std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR;
     std::optional<GameServer> server;  // none: the configured game server
-    // The level controller as the screens see it; none: no level can be shown.
-    ScreensGameLink* level = nullptr;
+    // The board's on-screen part (BoardUI); none: the cells are not laid out.
+    BoardDisplay* boardDisplay = nullptr;
     engine::RandomSource* random = nullptr;  // none: the game's random source
     std::function<SaveManager::MonthYear()> localMonthYear;
 };
@@ -68,7 +72,8 @@ public:
     LaunchManager* launch = nullptr;
     TitleScreen* title = nullptr;
     LevelSelection* levelSelection = nullptr;
-    Options* quickOptions = nullptr;
+    Game* game = nullptr;
+    Board* board = nullptr;
 
     // Widgets a player uses, for drivers and tests.
     struct Widgets {
@@ -91,5 +96,7 @@ private:
 
     GameSceneSettings settings_;
     std::unique_ptr<engine::Storage> ownStorage_;
+    std::unique_ptr<GameLevelLink> levelLink_;
+    std::unique_ptr<GameScreensLink> screensLink_;
     engine::Ref<engine::GameObject> reloader_;
 };

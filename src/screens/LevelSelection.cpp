@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
@@ -193,10 +194,10 @@ Vec2 LevelSelection::getZoomPaintingSize(const Painting& pPainting) const {
 }
 
 void LevelSelection::adaptGrillSize(Vec2 pSize, Painting& pPainting) {
-    PaintingThumbnailLink* tiles = pPainting.thumbnail();
-    engine::GameObject* grid = tiles ? tiles->tileGrid() : nullptr;
-    auto* layout = grid ? grid->getComponent<engine::GridLayoutGroup>() : nullptr;
+    PaintThumbnail* tiles = pPainting.thumbnailImage.get();
+    engine::GridLayoutGroup* layout = tiles ? tiles->gridLayoutGroup.get() : nullptr;
     if (!layout) return;
+    engine::GameObject* grid = &layout->gameObject();
     const int perRow = tilesPerRow(pPainting.paintingStruct);
     const int rows = std::max(1, static_cast<int>(pPainting.paintingStruct.levelsStruct.size()) / perRow);
     layout->cellSize = {pSize.x / static_cast<float>(perRow), pSize.y / static_cast<float>(rows)};
@@ -278,14 +279,14 @@ void LevelSelection::FadeAllImages() {
         stopHighlight();
         return;
     }
-    if (PaintingThumbnailLink* tiles = painting->thumbnail())
+    if (PaintThumbnail* tiles = painting->thumbnailImage.get())
         tiles->DisplaySelectedPainting(database(), painting->paintingStruct);
 }
 
 void LevelSelection::hideSelectedLevel() {
     stopHighlight();
     if (Painting* painting = currentSelectedLevel.get()) {
-        if (PaintingThumbnailLink* tiles = painting->thumbnail())
+        if (PaintThumbnail* tiles = painting->thumbnailImage.get())
             tiles->HideSelectedPainting(database(), painting->paintingStruct);
         const Vec2 size = getNormalPaintingSize(*painting);
         adaptGrillSize(size, *painting);
@@ -324,10 +325,9 @@ void LevelSelection::OnGalleryMoved() {
     Painting* painting = currentSelectedLevel.get();
     if (duringTransition || !painting) return;
     if (onScreen(painting->transform(), scene())) return;
-    if (PaintingThumbnailLink* tiles = painting->thumbnail())
-        if (engine::GameObject* grid = tiles->tileGrid())
-            for (engine::GameObject* tile : grid->children())
-                if (onScreen(tile->transform(), scene())) return;
+    if (PaintThumbnail* tiles = painting->thumbnailImage.get(); tiles && tiles->gridLayoutGroup)
+        for (engine::GameObject* tile : tiles->gridLayoutGroup->gameObject().children())
+            if (onScreen(tile->transform(), scene())) return;
     hideSelectedLevel();
 }
 
@@ -385,9 +385,9 @@ void LevelSelection::RestartCurrentPainting() {
     if (s && s->rotateButton) s->rotateButton->gameObject().setActive(false);
     Painting* painting = currentSelectedLevel.get();
     if (!painting) return;
-    if (PaintingThumbnailLink* tiles = painting->thumbnail())
-        if (engine::GameObject* grid = tiles->tileGrid())
-            for (engine::GameObject* tile : std::vector<engine::GameObject*>(grid->children())) engine::destroy(tile);
+    if (PaintThumbnail* tiles = painting->thumbnailImage.get(); tiles && tiles->gridLayoutGroup)
+        for (engine::GameObject* tile : std::vector<engine::GameObject*>(tiles->gridLayoutGroup->gameObject().children()))
+            engine::destroy(tile);
     if (painting->isRotated) painting->cancelRotation();
     PaintingsSO* db = database();
     if (PlayerInfo* player = profile(); player && db) player->RestartPainting(*db, painting->paintingStruct.id - 1);

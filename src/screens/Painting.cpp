@@ -1,5 +1,6 @@
 #include "screens/Painting.h"
 
+#include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "data/DataContext.h"
 #include "data/LanguageManager.h"
@@ -20,12 +21,9 @@ void show(engine::GameObject* object, bool shown) {
 }
 }  // namespace
 
-PaintingThumbnailLink* Painting::thumbnail() const {
-    return thumbnailImage ? thumbnailImage->getComponent<PaintingThumbnailLink>() : nullptr;
-}
+int Painting::getLineNumber() const { return thumbnailImage ? thumbnailImage->getLineNumber() : 0; }
+int Painting::getColumnNumer() const { return thumbnailImage ? thumbnailImage->getColumnNumber() : 0; }
 
-int Painting::getLineNumber() const { return thumbnail() ? thumbnail()->getLineNumber() : 0; }
-int Painting::getColumnNumer() const { return thumbnail() ? thumbnail()->getColumnNumber() : 0; }
 
 bool Painting::isFinishedFresco() const {
     const PaintingsSO* database = shownDatabase();
@@ -55,7 +53,7 @@ int Painting::numberInGallery(const PaintingsSO& database, int paintingId) {
 
 void Painting::initThumbnailImage(const PaintingStructClass& pPainting, int pLevelIdToReveal) {
     paintingStruct = pPainting;
-    if (PaintingThumbnailLink* tiles = thumbnail()) tiles->drawTexture(pPainting, pLevelIdToReveal);
+    if (thumbnailImage) thumbnailImage->drawTexture(pPainting, pLevelIdToReveal);
     if (isFinishedFresco()) {
         initRotateButton();
         showRotateButton(true);
@@ -172,15 +170,37 @@ void Painting::changeFrame(const ThemesSO::ThemeStruct& pThemeStruct) {
 }
 
 void Painting::display() {
-    if (thumbnailImage) thumbnailImage->setActive(true);
+    if (thumbnailImage) thumbnailImage->gameObject().setActive(true);
     if (stars) stars->gameObject().setActive(true);
 }
 
 void Painting::hide() {
-    if (thumbnailImage) thumbnailImage->setActive(false);
+    if (thumbnailImage) thumbnailImage->gameObject().setActive(false);
     if (stars) stars->gameObject().setActive(false);
     if (nameText) nameText->gameObject().setActive(false);
     if (timeText) timeText->gameObject().setActive(false);
     if (nameImage) nameImage->gameObject().setActive(false);
     showRotateButton(false);
+}
+
+void PaintingTileLink::ToggleSelection(int index) {
+    if (painting) painting->ToggleSelection(index);
+}
+
+engine::GameObject* PaintingTileLink::unknownGo() const { return painting ? painting->unknownGo.get() : nullptr; }
+
+bool PaintingTileLink::isSelectedOnLevelSelection(const PaintingStructClass& paintingStruct) const {
+    ScreensManager* screens = ScreensManager::instance;
+    const Painting* selected =
+        screens && screens->levelSelectionMenu ? screens->levelSelectionMenu->CurrentSelectedLevel() : nullptr;
+    return selected && selected->paintingStruct.id == paintingStruct.id;
+}
+
+engine::GameObject* PaintingTileLink::nameLabel() const {
+    return painting && painting->nameText ? &painting->nameText->gameObject() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> PaintingTileLink::cliquablePanelSprite() const {
+    ScreensManager* screens = ScreensManager::instance;
+    return screens && screens->levelSelectionMenu ? screens->levelSelectionMenu->cliquablePanelSprite : nullptr;
 }

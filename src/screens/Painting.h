@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/PaintingStructClass.h"
+#include "data/PaintingsSO.h"
 #include "data/ThemesSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -12,14 +13,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "screens/PaintingThumbnailLink.h"
+#include "board/PaintingTile.h"
 
 // One painting on the level-selection wall: its thumbnail cut into level
 // tiles, its title, stars and time, and the quarter turn of a finished fresco.
+class PaintThumbnail;
+
 class Painting : public engine::Component {
 public:
     engine::Ref<engine::Image> stars;
-    engine::Ref<engine::GameObject> thumbnailImage;  // carries the PaintingThumbnailLink
+    engine::Ref<PaintThumbnail> thumbnailImage;
     std::array<std::shared_ptr<engine::Sprite>, 3> starsSprites;
     PaintingStructClass paintingStruct;
     engine::Ref<engine::Image> frameImage;
@@ -30,8 +33,6 @@ public:
     engine::Ref<engine::GameObject> shadow;
     bool isRotated = false;
     engine::Ref<engine::Button> rotateButton;
-
-    PaintingThumbnailLink* thumbnail() const;
 
     void initThumbnailImage(const PaintingStructClass& pPainting, int pLevelIdToReveal);
     void diplayBottomInfo(bool pValue);
@@ -50,4 +51,17 @@ public:
 private:
     bool isFinishedFresco() const;
     void showRotateButton(bool shown);
+};
+
+// What the painting's thumbnail asks of the widget it draws on; it sits on
+// the thumbnail's own object beside it.
+class PaintingTileLink : public engine::Component, public PaintingTile {
+public:
+    engine::Ref<Painting> painting;
+
+    void ToggleSelection(int index) override;
+    engine::GameObject* unknownGo() const override;
+    bool isSelectedOnLevelSelection(const PaintingStructClass& paintingStruct) const override;
+    engine::GameObject* nameLabel() const override;
+    std::shared_ptr<engine::Sprite> cliquablePanelSprite() const override;
 };

@@ -398,3 +398,21 @@ void PopupManager::displayPopupConfirmErasePainting() {
     backAction_ = [this] { closePopup(); };
     rebuildLayout();
 }
+
+void PopupManager::displayPopupHypothese() {
+    if (!popupInfo || isPopupShown()) return;
+    popupInfo->HideAll();
+    displayPopupInfo(text("apply_hypo"), false);
+    // Both answers close the popup after the board has taken them.
+    setAction(popupInfo->buttonOk, [this] {
+        if (acceptHypothese) acceptHypothese();
+        closePopup();
+    });
+    auto cancel = [this] {
+        if (cancelHypothese) cancelHypothese();
+        closePopup();
+    };
+    setAction(popupInfo->buttonNo, cancel);
+    backAction_ = cancel;
+    rebuildLayout();
+}

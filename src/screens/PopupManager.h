@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "board/GamePopups.h"
 #include "data/CustomisationSO.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Component.h"
@@ -27,7 +28,7 @@ class RandomSource;
 // Each dialog also declares what the back key does while it is shown (the
 // pause resumes, the win popup acts as its Ok, a confirmation answers No),
 // so the back key never resumes a level the dialog holds.
-class PopupManager : public engine::Component {
+class PopupManager : public engine::Component, public GamePopups {
 public:
     static PopupManager* _instance;
     static PopupManager* instance() { return _instance; }
@@ -63,7 +64,7 @@ public:
     void displayLabelAndText(const std::string& title, const std::string& label);
     void displayLabelAndTextWithLink(const std::string& title, const std::string& label, const std::string& link,
                                      const std::string& linkLabel);
-    void closePopup();
+    void closePopup() override;
     void closePopupWithoutShowingCat();
     void closeOptionPopup();
     engine::GameObject* getCurrentPopup() const { return currentPopup.get(); }
@@ -72,15 +73,15 @@ public:
     void Back();
 
     // --- Level play.
-    void displayPause();
+    void displayPause() override;
     void ResumeGame();
-    void QuitGame();
+    void QuitGame() override;
     void RestartGame();
     void giveUp();
-    void displayWinPopup(bool isContinuingRandomPro);
+    void displayWinPopup(bool isContinuingRandomPro) override;
     void CloseWinPopup();
     void CloseWinPopupAndContinueTraining();
-    void displaySardineChest();
+    void displaySardineChest() override;
     void displayChestScreen(int pChestType, const std::string& pTitle, int pQuantity);
     void displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle);
     void DisplayChestsOnQuickOption();
@@ -89,6 +90,11 @@ public:
     // --- Dialogs of the catalogue the screens need.
     void displayPopupInfoNotif(const std::string& notif);
     void displayPopupConfirmErasePainting();
+    // Whether the changes made in hypothesis mode are kept: Ok keeps them,
+    // No (and the back key) throws them away; the board's tools answer.
+    void displayPopupHypothese() override;
+    std::function<void()> acceptHypothese;     // Board::acceptHypothese
+    std::function<void()> cancelHypothese;     // Board::cancelHypothese(false)
 
     engine::Routine waitAndBeAppyOnce();
     engine::Routine displayFishBoxPopup();

@@ -64,6 +64,7 @@ void ScreensManager::awake() {
         return;
     }
     instance = this;
+    scene().system<BackKeyDispatcher>();
     applyCanvasScale();
     if (quickOptions) optionXInitPosition = quickOptions->transform().position().x;
     if (fadeBackground) {
@@ -81,8 +82,15 @@ void ScreensManager::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void ScreensManager::update() {
-    if (scene().input().backKeyUp()) Back();
+void BackKeyDispatcher::earlyUpdate(engine::Scene& scene) {
+    engine::Input& input = scene.input();
+    const bool released = input.backKeyUp();
+    if (!input.backKeyDown() && !released) return;
+    // Whatever answers the key, nothing else gets it in this frame: the
+    // press and the release belong to this dispatcher alone.
+    input.consumeBackKey();
+    ScreensManager* screens = ScreensManager::instance;
+    if (released && screens && screens->isActiveAndEnabled()) screens->Back();
 }
 
 // ---- show and hide ----

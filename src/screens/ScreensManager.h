@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "board/BoardScreens.h"
+#include "board/GameScreens.h"
 #include "cat/CatNeighbours.h"
 #include "data/LevelStructClass.h"
 #include "data/PaintingStructClass.h"
 #include "data/PaintingsSO.h"
 #include "platform/core/Component.h"
+#include "platform/core/FrameSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -30,6 +32,14 @@ class MainCamera;
 class Options;
 class TitleScreen;
 class TopHeader;
+
+// The one reader of the back key: at the start of every frame, before any
+// component runs, it takes the key's press and release away from everyone
+// else and hands the release to the screen switcher's Back.
+class BackKeyDispatcher : public engine::FrameSystem {
+public:
+    void earlyUpdate(engine::Scene& scene) override;
+};
 
 // The screen switcher: every screen is an object of the one scene, shown
 // and hidden by activation. There is no stack of screens: each operation
@@ -223,17 +233,20 @@ public:
     engine::Vec2 worldToViewportPoint(engine::Vec3 world) const override;
 
     TitleScreen* titleScreen() const;
+    // The level controller's view of this switcher (set with the scene).
+    GameScreens* gameScreens() const { return gameScreens_; }
+    void setGameScreens(GameScreens* link) { gameScreens_ = link; }
 
 protected:
     void awake() override;
     void start() override;
-    void update() override;
     void onDestroy() override;
 
 private:
     void backOutsideOptionsScreen();
     void applyCanvasScale();
 
+    GameScreens* gameScreens_ = nullptr;
     bool levelLeft_ = true;
     bool launchPending_ = false;
     std::uint64_t launchCount_ = 0;

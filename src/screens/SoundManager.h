@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/BoardSoundPlayer.h"
+#include "board/GameSoundPlayer.h"
 #include "cat/CatNeighbours.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -22,9 +22,10 @@ class RandomSource;
 // where the fade mode sends it. The two player switches start off: nothing
 // sounds until the title screen applies the stored settings.
 //
-// It answers the board's and the cat's sound requests; SOUND_ID comes from
-// the board's interface, so SoundManager::SOUND_ID::CLIC is effect 0.
-class SoundManager : public engine::Component, public BoardSoundPlayer, public CatSoundLink {
+// It answers the board's, the level controller's and the cat's sound
+// requests; SOUND_ID comes from the board's interface, so
+// SoundManager::SOUND_ID::CLIC is effect 0.
+class SoundManager : public engine::Component, public GameSoundPlayer, public CatSoundLink {
 public:
     enum FADE_MODE : std::int32_t { NONE = 0, FADE_TO_ZERO = 1, FADE_TO_DEFAULT = 2 };
 
@@ -61,7 +62,7 @@ public:
 
     // --- Effects.
     void playSound(SOUND_ID pSound) override;
-    void playSound(SOUND_ID pSound, float pPitch);
+    void playSound(SOUND_ID pSound, float pPitch) override;
     // The cat's requests carry the id as a number; one outside the table plays nothing.
     void playSound(int soundId) override;
     void playSoundDelay(SOUND_ID pSound, float pDelay);
@@ -70,7 +71,10 @@ public:
     // --- Music.
     void playMenuMusic();
     void playMusic(std::shared_ptr<engine::AudioClip> pMusic, bool pLoop);
-    void resumeMusic();
+    void resumeMusic() override;
+    // The madness frenzy's music, looped; its end fades the music out.
+    void playFrenzyMusic() override { playMusic(madnessFrenzyTimeClip, true); }
+    void fadeMusicToZero() override { fadeMode = FADE_TO_ZERO; }
     void stopMusic(bool pMustFade);
     void pauseMusic();
     bool isMenuMusicPlayed() const;

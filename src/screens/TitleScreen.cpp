@@ -1,5 +1,6 @@
 #include "screens/TitleScreen.h"
 
+#include "board/PaintThumbnail.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
@@ -33,9 +34,9 @@ void TitleScreen::onEnable() {
         paintingSo = ContentManager::instance ? ContentManager::instance->getPaintingSO(saved.continueLevelPaintingGroup)
                                               : nullptr;
         const std::size_t position = static_cast<std::size_t>(saved.continuePaintingId - 1);
-        if (paintingSo && position < paintingSo->listOfPainting.size() && basicContinuePainting && drawContinuePainting)
-            drawContinuePainting(*basicContinuePainting, paintingSo->listOfPainting[position], *paintingSo,
-                                 saved.continueLevelId, saved.continueLevelSlots);
+        if (paintingSo && position < paintingSo->listOfPainting.size() && basicContinuePainting)
+            basicContinuePainting->drawTexture(paintingSo->listOfPainting[position], paintingSo, true,
+                                               saved.continueLevelId, false, saved.continueLevelSlots, -1);
         if (continueButtonGO) {
             engine::tween::killTweensOf(continueButtonGO->transform());
             engine::tween::rotateTo(continueButtonGO->transform(), {0, 0, 0}, 0.1f);

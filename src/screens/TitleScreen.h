@@ -13,12 +13,14 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 
+class PaintThumbnail;
+
 // The title screen, the game's home: the level in progress with its
 // continue button, or the entry buttons of the painting groups, the week
 // label and the overall progression bar. Set up again each time it is shown.
 class TitleScreen : public engine::Component {
 public:
-    engine::Ref<engine::GameObject> basicContinuePainting;  // the picture on the continue button
+    engine::Ref<PaintThumbnail> basicContinuePainting;  // the picture on the continue button
     engine::Ref<engine::GameObject> RandomPainting;
     engine::Ref<engine::GameObject> ClassicButtonsGO;
     engine::Ref<engine::GameObject> continueButtonGO;
@@ -30,10 +32,6 @@ public:
     engine::Ref<engine::GameObject> newShopCat;
 
     // What the title reaches in other subsystems; each is skipped when unset.
-    // The thumbnail drawing of the level in progress (PaintThumbnail::drawTexture).
-    std::function<void(engine::GameObject& picture, const PaintingStructClass& painting, PaintingsSO& database,
-                       int levelId, const std::string& slots)>
-        drawContinuePainting;
     std::function<void()> updateDezOva;     // ItemManager::updateDezOva
     std::function<void()> updateNews;       // ItemManager::updateNews
     std::function<void()> loadRewardedAd;   // AdManager::LoadrewardedAd

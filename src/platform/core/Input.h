@@ -41,6 +41,13 @@ public:
     bool backKeyUp() const { return backReleasedThisFrame_; }
     const std::string& inputString() const { return typed_; }
 
+    // The back key's press and release of this frame have been answered:
+    // nothing else reads them (the key's held state stays).
+    void consumeBackKey() {
+        backPressedThisFrame_ = false;
+        backReleasedThisFrame_ = false;
+    }
+
     // Called by the scene at the end of every frame.
     void endFrame();
 

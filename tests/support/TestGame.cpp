@@ -1,0 +1,154 @@
+#include "support/TestGame.h"
+
+#include <stdexcept>
+
+#include "board/Board.h"
+#include "board/Game.h"
+#include "board/Slot.h"
+#include "cat/CatAvatar.h"
+#include "data/PlayerInfo.h"
+#include "data/SaveManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/UiRaycast.h"
+#include "screens/PopupManager.h"
+#include "screens/ScreensManager.h"
+#include "support/UiDriver.h"
+
+namespace zarnikel::testing {
+
+namespace {
+
+std::filesystem::path rootFor(const std::filesystem::path& root, std::unique_ptr<TempFolder>& own) {
+    if (!root.empty()) return root;
+    own = std::make_unique<TempFolder>();
+    return own->path();
+}
+
+// Laid out before the grid is made under it: a child keeps its offset from
+// its parent's corner.
+engine::GameObject& pixelLayer(engine::Scene& scene) {
+    engine::GameObject& layer = scene.createObject("BoardPixels");
+    engine::Transform& t = layer.transform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+    t.sizeDelta = {0, 0};
+    t.setAnchoredPosition({0, 0});
+    return layer;
+}
+
+bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object) {
+    for (const engine::GameObject* o = hit; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
+
+}  // namespace
+
+TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen)
+    : root(rootFor(folder, ownFolder)),
+      storage(root),
+      oldSave(storage, "prefs.kv"),
+      boardPixels(pixelLayer(scene)),
+      display(scene, boardPixels) {
+    scene.screen() = screen;
+    Slot::slotQueue.clear();
+    GameSceneSettings settings;
+    settings.storage = &storage;
+    settings.keyValueStore = &oldSave;
+    settings.server = GameServer();  // offline: the built-in content only
+    settings.boardDisplay = &display;
+    settings.localMonthYear = [] { return SaveManager::MonthYear{6, 2026}; };
+    game = GameScene::build(scene, settings);
+    // The board's cells are laid out in screen pixels over the level view.
+    engine::GameObject& view = game->game->gameObject();
+    boardPixels.setParent(&view, false);
+    engine::Transform& t = boardPixels.transform();
+    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
+    t.sizeDelta = {0, 0};
+    t.setAnchoredPosition({0, 0});
+    const float scale = game->screens->canvasUI->getComponent<engine::CanvasScaler>()->scaleFactor;
+    t.localScale = {1 / scale, 1 / scale, 1};
+    frames(1);
+}
+
+TestGame::~TestGame() {
+    game.reset();
+    Slot::slotQueue.clear();
+}
+
+void TestGame::frames(int count) {
+    for (int i = 0; i < count; ++i) scene.step(1.0f / 60);
+}
+
+::testing::AssertionResult TestGame::click(engine::Button* button, double timeout) {
+    if (!button) return ::testing::AssertionFailure() << "no such button";
+    const double end = scene.time().time + timeout;
+    engine::GameObject& object = button->gameObject();
+    while (true) {
+        engine::Canvas::forceUpdateCanvases(scene);
+        const bool ready = button->isUsable() && !shown(game->screens->inputMask.get()) &&
+                           isAtOrBelow(engine::topMostUI(scene, screenCenter(object)), object);
+        if (ready) return ::click(scene, object);
+        if (scene.time().time >= end) break;
+        frames(1);
+    }
+    engine::GameObject* top = engine::topMostUI(scene, screenCenter(object));
+    return ::testing::AssertionFailure() << "'" << object.name() << "' never became clickable (active "
+                                         << object.activeInHierarchy() << ", usable " << button->isUsable()
+                                         << ", top-most '" << (top ? top->name() : std::string("nothing")) << "')";
+}
+
+void TestGame::back(double settle) {
+    scene.input().backDown();
+    frames(1);
+    scene.input().backUp();
+    frames(1);
+    runFor(settle);
+}
+
+::testing::AssertionResult TestGame::launchToTitle() { return click(game->widgets.launchButton, 6); }
+
+void TestGame::stroke(int fromLine, int fromColumn, int toLine, int toColumn) {
+    pressAt(scene, GridBoardDisplay::cellCenter(fromLine, fromColumn));
+    int line = fromLine, column = fromColumn;
+    while (line != toLine || column != toColumn) {
+        if (line != toLine) line += toLine > line ? 1 : -1;
+        if (column != toColumn) column += toColumn > column ? 1 : -1;
+        movePointerTo(scene, GridBoardDisplay::cellCenter(line, column));
+    }
+    releaseAt(scene, GridBoardDisplay::cellCenter(toLine, toColumn));
+}
+
+void TestGame::solveLevel() {
+    Game& level = *game->game;
+    const LevelStructClass& current = level.currentLevelStruct;
+    const int columns = current.numberOfColumns;
+    if (columns <= 0) throw std::runtime_error("no level to solve");
+    const int lines = static_cast<int>(current.slots.size()) / columns;
+    for (int line = 0; line < lines; ++line) {
+        int start = 0;
+        while (start < columns) {
+            const char colour = current.slots[static_cast<std::size_t>(line * columns + start)];
+            int end = start;
+            while (end + 1 < columns && current.slots[static_cast<std::size_t>(line * columns + end + 1)] == colour) ++end;
+            level.changeColor(colour - '0', false);
+            stroke(line, start, line, end);
+            start = end + 1;
+        }
+    }
+}
+
+bool TestGame::levelShown() const { return shown(&game->game->gameObject()); }
+
+bool TestGame::popupShown() const { return game->popups && game->popups->isPopupShown(); }
+
+std::string TestGame::catWords() const {
+    CatAvatar* cat = CatAvatar::Instance;
+    if (!cat || !cat->bubbleTxt || !cat->bubbleTxt->isShown() || !cat->bubbleTxt->txt) return {};
+    return cat->bubbleTxt->txt->text;
+}
+
+PlayerInfo& TestGame::profile() const { return game->saves->playerInfo; }
+LocalInfo& TestGame::settings() const { return game->saves->localInfo; }
+
+}  // namespace zarnikel::testing
