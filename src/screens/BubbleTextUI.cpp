@@ -49,5 +49,5 @@ void BubbleTextUI::Hide() {
         if (followUps) followUps->showTutorialText(profile->getTutorialStateStringAndIncrement());
         return;
     }
-    if (followUps) followUps->returnToRunningLevel();
+    if (followUps && !(isLevelOver && isLevelOver())) followUps->returnToRunningLevel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -27,6 +28,9 @@ public:
 
     // Followed up only while `owner` lives.
     void setFollowUps(engine::Component& owner, HideFollowUps& followUps);
+    // Whether the level shown is won or lost and waits to be left: then
+    // hiding the bubble never lets it be played again.
+    std::function<bool()> isLevelOver;
 
     // Cancels a pending hide, shows the text and the bubble, and hides it
     // after `delay` seconds when `delay` is above 0.

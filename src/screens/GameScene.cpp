@@ -621,6 +621,11 @@ void GameScene::buildAll() {
         board->services.cat = cat;
         cat->neighbours.sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
         cat->random = settings_.random;
+        if (cat->bubbleTxt)
+            cat->bubbleTxt->isLevelOver = [] {
+                ScreensManager* switcher = ScreensManager::instance;
+                return switcher && switcher->game && switcher->game->isLevelOver();
+            };
     }
 
     GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});

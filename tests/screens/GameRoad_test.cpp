@@ -1,15 +1,25 @@
+// The main road of the game, played headless by clicks, strokes and the back
+// key only: launch gate, title, gallery, level selection, a level, the win
+// popup and back.
 #include <gtest/gtest.h>
 
+#include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
+#include "board/Slot.h"
+#include "data/ContentManager.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "screens/IncrementalText.h"
+#include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
+#include "screens/Options.h"
 #include "screens/Painting.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
 #include "support/TestGame.h"
 
@@ -30,49 +40,263 @@ engine::Button* tileOf(Painting* painting, int index) {
     return tiles[static_cast<std::size_t>(index)]->getComponent<engine::Button>();
 }
 
-// A player past the tutorial, saved, then the game started again on those files.
-std::unique_ptr<TestGame> returningPlayer(const std::filesystem::path& root) {
-    {
-        TestGame first(root);
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.game->saves->Save();
-    }
-    return std::make_unique<TestGame>(root);
+// A player past the tutorial: saved so, then the game started again from the files.
+void makeReturningPlayer(const std::filesystem::path& root) {
+    TestGame first(root);
+    first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+    first.game->saves->Save();
 }
+
+// From the title, through the basic gallery button, to painting 1's level.
+::testing::AssertionResult openFirstBasicLevel(TestGame& t) {
+    if (auto r = t.click(t.game->widgets.basicGallery); !r) return r;
+    t.runFor(1);
+    if (!t.shown(&t.game->levelSelection->gameObject())) return ::testing::AssertionFailure() << "no level selection";
+    if (auto r = t.click(tileOf(paintingOnWall(t, 1), 0)); !r) return r;
+    t.runFor(0.5);
+    if (!t.levelShown()) return ::testing::AssertionFailure() << "the level did not start";
+    return ::testing::AssertionSuccess();
+}
+
+bool optionsShown(TestGame& t) { return t.game->screens->isQuickOptionsShown(); }
 
 }  // namespace
 
-TEST(GameRoad, ReturningPlayerPlaysAPaintingFromTheTitleAndComesBackToItsWall) {
+TEST(GameRoad, ANewPlayerOfflineGoesFromTheLaunchButtonIntoTheFirstTutorialLevel) {
+    TestGame t;
+    EXPECT_TRUE(t.shown(t.game->launchMenu()));
+    EXPECT_FALSE(t.shown(t.game->titleMenu()));
+    // The save manager opens the gate 1.25 s after its start: the buttons come at the next tick.
+    t.runFor(1.2);
+    EXPECT_FALSE(t.shown(&t.game->widgets.launchButton->gameObject()));
+    t.runFor(0.5);
+    EXPECT_TRUE(t.shown(&t.game->widgets.launchButton->gameObject()));
+    EXPECT_TRUE(t.shown(&t.game->widgets.skipTutoButton->gameObject())) << "a new player may skip the tutorial";
+
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(0.15);
+    EXPECT_GT(t.game->screens->fadeBackground->color.a, 0.9f) << "the level is built behind a black fade";
+    t.runFor(1);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_FALSE(t.shown(t.game->titleMenu())) << "the title shows only once the tutorial is past its first step";
+    const PaintingsSO* basic = t.settings().basicPaintingSo.get();
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(t.game->screens->currentPaintingSO, basic);
+    EXPECT_EQ(t.game->screens->currentPaintingStruct.id, basic->listOfPainting.front().id);
+    EXPECT_EQ(t.game->game->currentLevelStruct.id, basic->listOfPainting.front().levelsStruct.front().id);
+}
+
+TEST(GameRoad, TheSkipButtonEndsTheTutorialSavesAndShowsTheTitle) {
     TempFolder folder;
-    auto game = returningPlayer(folder.path());
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.click(t.game->widgets.skipTutoButton, 6));
+        t.runFor(1);
+        EXPECT_TRUE(t.shown(t.game->titleMenu()));
+        EXPECT_FALSE(t.levelShown());
+    }
+    TestGame again(folder.path());
+    EXPECT_EQ(again.profile().tutoState, Constants_quilmar::MAGIC_BRUSH);
+    EXPECT_TRUE(again.launchToTitle());
+    again.runFor(1);
+    EXPECT_TRUE(again.shown(again.game->titleMenu()));
+}
+
+TEST(GameRoad, AReturningPlayerSolvesAPaintingAndComesBackToItsWallWithTheExperienceCounted) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    auto game = std::make_unique<TestGame>(folder.path());
     TestGame& t = *game;
+    EXPECT_FALSE(t.shown(&t.game->widgets.skipTutoButton->gameObject()));
     ASSERT_TRUE(t.launchToTitle());
     t.runFor(1);
     ASSERT_TRUE(t.shown(t.game->titleMenu()));
-    EXPECT_FALSE(t.levelShown());
-
-    ASSERT_TRUE(t.click(t.game->widgets.basicGallery));
-    t.runFor(1);
-    ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()));
-    Painting* first = paintingOnWall(t, 1);
-    ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(t.click(tileOf(first, 0)));
-    t.runFor(0.5);
-    ASSERT_TRUE(t.levelShown());
+    ASSERT_TRUE(openFirstBasicLevel(t));
     EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 1);
+    EXPECT_FALSE(t.shown(&t.game->levelSelection->gameObject()));
 
     const int sardinesBefore = t.profile().sardines;
     t.solveLevel();
     t.runFor(1.5);
     ASSERT_TRUE(t.popupShown()) << "the win popup";
+    EXPECT_TRUE(t.levelShown());
     ASSERT_TRUE(t.click(t.game->widgets.popupOk));
-    t.runFor(3);
+    EXPECT_TRUE(t.levelShown()) << "Ok leaves the level 0.5 s later, never at once";
+    t.runFor(0.6);
     EXPECT_FALSE(t.levelShown());
     ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()));
-    Painting* back = paintingOnWall(t, 1);
-    ASSERT_NE(back, nullptr);
-    EXPECT_GT(t.game->levelSelection->listOfPainting.size(), 1u);
-    EXPECT_GT(t.profile().sardines, sardinesBefore) << "the pending experience is added";
-    EXPECT_EQ(t.game->header->xpText->valueToReach, t.profile().sardines);
+
+    // The painting is revealed, zoomed, with its time and stars.
+    t.runFor(3);
+    Painting* painting = paintingOnWall(t, 1);
+    ASSERT_NE(painting, nullptr);
+    EXPECT_EQ(t.game->levelSelection->CurrentSelectedLevel(), painting);
+    EXPECT_TRUE(t.shown(&painting->stars->gameObject()));
+    EXPECT_TRUE(t.shown(&painting->timeText->gameObject()));
+    EXPECT_NE(painting->timeText->text.find(':'), std::string::npos);
     EXPECT_GE(t.profile().paintingsData[Constants_quilmar::BASIC_PAINTING].GetLevelTime(0), 0);
+
+    // The header counts the experience in.
+    EXPECT_GT(t.profile().sardines, sardinesBefore);
+    EXPECT_EQ(t.profile().sardineToAddTmp, 0);
+    t.runFor(3);
+    EXPECT_EQ(t.game->header->xpText->text->text, std::to_string(t.profile().sardines));
+
+    // On disk after a restart.
+    const int sardines = t.profile().sardines;
+    game.reset();
+    TestGame later(folder.path());
+    EXPECT_EQ(later.profile().sardines, sardines);
+    EXPECT_GE(later.profile().paintingsData[Constants_quilmar::BASIC_PAINTING].GetLevelTime(0), 0);
+}
+
+TEST(GameRoad, TheBackKeyFollowsThePriorityListAtEveryStep) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+
+    // The title with no sign-in panel open: nothing.
+    t.back();
+    EXPECT_TRUE(t.shown(t.game->titleMenu()));
+    EXPECT_FALSE(t.scene.quitRequested());
+
+    ASSERT_TRUE(openFirstBasicLevel(t));
+    // In a level: the quick options open and the level pauses ...
+    t.back();
+    EXPECT_TRUE(optionsShown(t));
+    EXPECT_TRUE(t.game->game->pause);
+    EXPECT_TRUE(t.levelShown());
+    // ... and close again, the level going on: closing them never also leaves it.
+    t.back();
+    EXPECT_FALSE(optionsShown(t));
+    EXPECT_TRUE(t.levelShown());
+    EXPECT_FALSE(t.game->game->pause);
+
+    // The pause popup: the back key resumes.
+    ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
+    ASSERT_TRUE(t.popupShown());
+    EXPECT_TRUE(t.game->game->pause);
+    t.back();
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_TRUE(t.levelShown());
+    EXPECT_FALSE(t.game->game->pause);
+
+    // The win popup: the back key acts as its Ok, once.
+    t.solveLevel();
+    t.runFor(1.5);
+    ASSERT_TRUE(t.popupShown());
+    t.back(0.1);
+    EXPECT_FALSE(t.popupShown());
+    EXPECT_TRUE(t.game->game->pause) << "a finished level does not resume under its closing popup";
+    t.back(0.1);  // within the 0.5 s before the level is left
+    EXPECT_FALSE(optionsShown(t)) << "no quick options over a level on its way out";
+    t.runFor(1);
+    EXPECT_FALSE(t.levelShown());
+    ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()));
+    t.runFor(3);
+
+    // Level selection: the first press unzooms, the next shows the title (one gallery).
+    ASSERT_TRUE(t.game->levelSelection->isCurrentLevelSelected());
+    t.back();
+    EXPECT_FALSE(t.game->levelSelection->isCurrentLevelSelected());
+    EXPECT_TRUE(t.shown(&t.game->levelSelection->gameObject()));
+    t.back(1);
+    EXPECT_FALSE(t.shown(&t.game->levelSelection->gameObject()));
+    EXPECT_TRUE(t.shown(t.game->titleMenu()));
+}
+
+TEST(GameRoad, TheBackKeyDuringASlideDoesNothingAndOnTheLaunchScreenQuits) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    {
+        TestGame t(folder.path());
+        t.back();
+        EXPECT_TRUE(t.scene.quitRequested()) << "the launch screen quits the app";
+    }
+    TestGame u(folder.path());
+    ASSERT_TRUE(u.launchToTitle());
+    u.runFor(1);
+    ASSERT_TRUE(u.click(u.game->widgets.playButton));
+    ASSERT_TRUE(u.shown(u.game->screens->inputMask.get())) << "the title slides out";
+    u.game->screens->cameFromGame = true;
+    u.back(0);
+    EXPECT_TRUE(u.game->screens->cameFromGame) << "a masked back key changes nothing";
+    u.runFor(1.5);
+    EXPECT_TRUE(u.shown(u.game->screens->playMenu.get()));
+    u.back(1);
+    EXPECT_TRUE(u.shown(u.game->titleMenu())) << "the play menu goes back to the title";
+    EXPECT_FALSE(u.game->screens->cameFromGame);
+}
+
+TEST(GameRoad, ContinueAfterAKillRelaunchesTheLevelInProgressWithItsCells) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    std::string cells;
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        ASSERT_TRUE(openFirstBasicLevel(t));
+        t.game->game->changeColor(1, false);
+        t.stroke(0, 0, 0, 2);
+        t.runFor(3);
+        ASSERT_TRUE(t.click(t.game->widgets.pauseButton));  // the pause stores the level and saves
+        cells = t.profile().continueLevelSaveData.continueLevelSlots;
+        ASSERT_FALSE(cells.empty());
+    }  // killed here: nothing more is saved
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    TitleScreen& title = *t.game->title;
+    ASSERT_TRUE(t.shown(title.continueButtonGO.get()));
+    EXPECT_FALSE(t.shown(title.ClassicButtonsGO.get()));
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    t.runFor(0.5);
+    ASSERT_TRUE(t.levelShown()) << "the launch runs though the title slides away";
+    EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 1);
+    EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
+    EXPECT_EQ(t.game->levelSelection->currentFirstPaintingIndex, 1) << "the wall of the painting's own gallery";
+}
+
+TEST(GameRoad, DeletingTheLevelInProgressSurvivesARestart) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        ASSERT_TRUE(openFirstBasicLevel(t));
+        t.game->game->changeColor(1, false);
+        t.stroke(1, 0, 1, 1);
+        ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
+        ASSERT_TRUE(t.click(t.game->widgets.pauseQuit));
+        t.runFor(1.5);
+        ASSERT_TRUE(t.shown(t.game->titleMenu()));
+        ASSERT_TRUE(t.click(t.game->widgets.deleteContinueButton));
+        t.runFor(1);
+        EXPECT_TRUE(t.shown(t.game->title->ClassicButtonsGO.get()));
+    }
+    TestGame t(folder.path());
+    EXPECT_FALSE(t.profile().continueLevelSaveData.HasAContinueLevel());
+}
+
+TEST(GameRoad, TheCanvasScalesToTheScreenHeightAndMatchesByAspect) {
+    struct Case {
+        int width, height;
+        float match;
+    };
+    for (const Case& c : {Case{1080, 1920, 0}, Case{1080, 1620, 1}, Case{1000, 1600, 1}}) {
+        TestGame t({}, {c.width, c.height});
+        auto* scaler = t.game->screens->canvasUI->getComponent<engine::CanvasScaler>();
+        EXPECT_NEAR(scaler->scaleFactor, c.height * 0.7f / 947.0f, 1e-4) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, c.match) << c.width << "x" << c.height;
+        // The canvas covers the screen.
+        const engine::Rect r = t.game->screens->canvasUI->transform().worldRect();
+        EXPECT_NEAR(r.width, c.width, 0.5f);
+        EXPECT_NEAR(r.height, c.height, 0.5f);
+    }
+    TestGame tall;
+    EXPECT_NEAR(tall.game->screens->canvasUI->getComponent<engine::CanvasScaler>()->scaleFactor, 1.4192f, 1e-4);
 }
