@@ -367,7 +367,7 @@ void GameScene::buildAll() {
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
-    s.brimselTitle = s.brimselPaintingsButton->title;
+    s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
     ui.label(countdown, "Time", "", kCenter, {0, 0}, {200, 30}, 20);
     s.brimselTime = &countdown;
