@@ -317,7 +317,7 @@ void GameScene::buildAll() {
 
     // Launch screen.
     GameObject& launchScreen = ui.stretch(screensRoot, "LaunchMenu");
-    ui.image(launchScreen, Color(1, 0.97f, 0.94f, 1), "Launch/background");
+    ui.image(launchScreen, LAUNCH_BACKGROUND, "Launch/background");
     ui.textKey(launchScreen, "Title", "game_title", kCenter, {0, 350}, {600, 120}, 60);
     GameObject& launchButtons = ui.stretch(launchScreen, "LaunchButtons");
     widgets.launchButton = &ui.button(launchButtons, "LaunchButton", "launch_button", kCenter, {0, -150}, {360, 110},

@@ -8,6 +8,7 @@
 #include "data/GameServer.h"
 #include "data/SaveManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
@@ -54,6 +55,9 @@ struct GameSceneSettings {
 // saves, then everything that reads the loaded records).
 class GameScene {
 public:
+    // The launch screen's colour, the first thing the game shows.
+    static constexpr engine::Color LAUNCH_BACKGROUND{1, 0.97f, 0.94f, 1};
+
     static std::unique_ptr<GameScene> build(engine::Scene& scene, GameSceneSettings settings = {});
     ~GameScene();
     GameScene(const GameScene&) = delete;

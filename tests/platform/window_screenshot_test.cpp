@@ -7,6 +7,7 @@
 
 #include "support/TempFolder.h"
 #include "platform/texture/Png.h"
+#include "screens/GameScene.h"
 
 using namespace engine;
 
@@ -30,8 +31,8 @@ void expectPixel(const Texture2D& shot, int x, int y, Color32 expected) {
 }  // namespace
 
 // The game in a real window on a virtual X display, captured as a player sees
-// it. The picture is the placeholder boot scene's (app/PlaceholderBootScene.h):
-// its panel's colour at the centre, its background at the corners, and the
+// it. Half a second in, the game shows its launch screen alone (the launch
+// gate opens later): its colour at the centre and the corners, and the
 // screen's full size however small the window.
 TEST(WindowScreenshot, TheGameDrawsItsScreenInAWindowUnderAVirtualDisplay) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
@@ -52,11 +53,8 @@ TEST(WindowScreenshot, TheGameDrawsItsScreenInAWindowUnderAVirtualDisplay) {
     const Texture2D& shot = *png.texture;
     ASSERT_EQ(shot.width(), 1080);
     ASSERT_EQ(shot.height(), 1920);
-    const Color32 panel(0xF2, 0xA5, 0x41);
-    const Color32 background = Color32::from({0.17f, 0.18f, 0.26f, 1});
-    expectPixel(shot, 540, 960, panel);
-    expectPixel(shot, 5, 5, background);
-    expectPixel(shot, 1074, 1914, background);
-    // The button sits in the panel's lower part, in the background's colour, with light text on it.
-    expectPixel(shot, 300, 660, background);
+    const Color32 launch = Color32::from(GameScene::LAUNCH_BACKGROUND);
+    expectPixel(shot, 540, 960, launch);
+    expectPixel(shot, 5, 5, launch);
+    expectPixel(shot, 1074, 1914, launch);
 }
