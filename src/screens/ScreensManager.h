@@ -188,6 +188,8 @@ public:
     void DisplayBasicGallerySelection();
     void DisplayYearsGallerySelection();
     void DisplayFrescoGallerySelection();
+    void DisplayStoriesGallerySelection();
+    void DisplayStoriesSelection(PaintingsSO* pPaintingSO, bool pBack) { DisplayGallerySelection(pPaintingSO, pBack); }
     void DisplayLevelSelection(PaintingsSO* pPaintingSO, int pFirstPaintingIndex, bool pSnapToFirstPaintingNotFinished,
                                int pLevelIdToReveal, bool isA53Year);
     void DisplayLevelSelection(PaintingsSO* pPaintingSO, const PaintingStructClass& pPaintingStructFinished,

@@ -79,6 +79,10 @@ void ScreensManager::DisplayFrescoGallerySelection() {
     if (LocalInfo* local = settings()) DisplayGallerySelection(local->frescoPaintingSo.get(), false);
 }
 
+void ScreensManager::DisplayStoriesGallerySelection() {
+    if (LocalInfo* local = settings()) DisplayStoriesSelection(local->storyPaintingSo.get(), false);
+}
+
 void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, int pFirstPaintingIndex,
                                            bool pSnapToFirstPaintingNotFinished, int pLevelIdToReveal,
                                            bool isA53Year) {

@@ -19,6 +19,7 @@
 #include "screens/Painting.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SoundManager.h"
 #include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
 #include "support/TestGame.h"
@@ -299,4 +300,65 @@ TEST(GameRoad, TheCanvasScalesToTheScreenHeightAndMatchesByAspect) {
     }
     TestGame tall;
     EXPECT_NEAR(tall.game->screens->canvasUI->getComponent<engine::CanvasScaler>()->scaleFactor, 1.4192f, 1e-4);
+}
+
+TEST(GameRoad, AContinuedLevelBringsBackTheWallOfItsOwnGallery) {
+    TempFolder folder;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        const PaintingStructClass& fifth = first.settings().basicPaintingSo->listOfPainting[4];
+        const LevelStructClass& level = fifth.levelsStruct.front();
+        std::string cells(level.slots.size(), '9');
+        cells[0] = '1';
+        first.profile().setContinueLevel(level.id, fifth.id, cells, 12, Constants_quilmar::BASIC_PAINTING, 0);
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    t.runFor(0.5);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 5);
+    EXPECT_EQ(t.game->levelSelection->currentFirstPaintingIndex, 1) << "the gallery's first painting, not painting 4";
+    ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
+    ASSERT_TRUE(t.click(t.game->widgets.pauseQuit));
+    t.runFor(1.5);
+    EXPECT_TRUE(t.shown(t.game->titleMenu()));
+}
+
+TEST(GameRoad, TheMenuMusicPlaysOnTheTitleAndFadesOutWhenALevelStarts) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    SoundManager& sound = *t.game->sound;
+    EXPECT_FALSE(sound.musicActive) << "silent until the title applies the stored switches";
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    EXPECT_TRUE(sound.musicActive);
+    EXPECT_TRUE(sound.soundActive);
+    ASSERT_TRUE(sound.audioSourceMusic->isPlaying());
+    EXPECT_TRUE(sound.isMenuMusicPlayed());
+    ASSERT_TRUE(openFirstBasicLevel(t));
+    EXPECT_EQ(sound.fadeMode, SoundManager::FADE_TO_ZERO);
+    t.runFor(1);
+    EXPECT_FALSE(sound.audioSourceMusic->isPlaying()) << "faded to 0 and stopped";
+    EXPECT_EQ(sound.audioSourceMusic->volume(), 0.0f);
+}
+
+TEST(GameRoad, ReloadingTheSceneBuildsEveryObjectAgainFromTheFiles) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ScreensManager* before = ScreensManager::instance;
+    t.profile().coins = 77;
+    t.game->saves->Save();
+    t.game->screens->reloadMenuScene();
+    t.frames(2);
+    ASSERT_NE(ScreensManager::instance, nullptr);
+    EXPECT_NE(ScreensManager::instance, before);
+    EXPECT_TRUE(t.shown(t.game->launchMenu()));
+    EXPECT_EQ(t.profile().coins, 77);
+    EXPECT_TRUE(t.launchToTitle());
 }
