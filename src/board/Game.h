@@ -268,7 +268,6 @@ private:
     void setLabel(const engine::Ref<engine::Label>& label, const std::string& text);
     void setMagicToggleOff();
     void setSeasonToolStock(bool training);
-    void resetSeasonToolStockAfterAbandon(bool training);
 
     // Input pieces.
     void readLinePointer(engine::Vec2 pointer);

@@ -67,23 +67,10 @@ void Game::hide() {
     gameObject().setActive(false);
 }
 
-void Game::resetSeasonToolStockAfterAbandon(bool training) {
-    Board* b = board.get();
-    if (!b) return;
-    const GameMadness::BonusName tool = neighbours.madness ? neighbours.madness->seasonTool() : GameMadness::madPencil;
-    switch (tool) {
-        case GameMadness::snowballs: b->MagicSnowballCount = training ? 2 : 5; break;
-        case GameMadness::fish: b->MagicFishCount = training ? 1 : 3; break;
-        case GameMadness::fallingstar: b->MagicStarCount = training ? 1 : 3; break;
-        case GameMadness::madPencil:
-        default: b->RandomPencilCount = training ? 1 : 3; break;
-    }
-}
-
 void Game::abandonMadnessRun() {
     setRandomProPoints(0);
     setRandomTurn(0);
-    resetSeasonToolStockAfterAbandon(isRandomProTraining());
+    setSeasonToolStock(isRandomProTraining());
     lostRandomPro = false;
     setIsRandom(false);
     setIsRandomPro(false);

@@ -9,6 +9,7 @@
 #include "platform/texture/Sprite.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -22,20 +23,7 @@ namespace {
 
 constexpr double kCaretBlinkSeconds = 0.5;
 
-std::vector<int> hierarchyPath(const GameObject& object, const std::vector<GameObject*>& roots) {
-    std::vector<int> path;
-    const GameObject* o = &object;
-    for (; o->parent(); o = o->parent()) path.push_back(o->siblingIndex());
-    path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
 
-bool drawnByAncestors(const Canvas& canvas) {
-    for (GameObject* o = canvas.gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>(); c && !c->enabled()) return false;
-    return true;
-}
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, Rect r) {
     if (!clip) return r;
@@ -214,23 +202,8 @@ float drawnRotation(const GameObject& object) {
 }
 
 std::vector<DrawCommand> buildDrawList(Scene& scene) {
-    struct Layer {
-        Canvas* canvas;
-        int order;
-        std::vector<int> path;
-    };
-    std::vector<Layer> layers;
-    const std::vector<GameObject*> roots = scene.roots();
-    for (Canvas* c : scene.system<EventSystem>().canvases()) {
-        if (!c->isActiveAndEnabled() || !(c->isRootCanvas() || c->overrideSorting) || !drawnByAncestors(*c)) continue;
-        layers.push_back({c, c->effectiveSortingOrder(), hierarchyPath(c->gameObject(), roots)});
-    }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
-        if (a.order != b.order) return a.order < b.order;
-        return a.path < b.path;
-    });
     Builder builder{scene, {}, {}, {}};
-    for (const Layer& layer : layers) builder.walk(layer.canvas->gameObject(), true, std::nullopt);
+    for (Canvas* layer : canvasesInDrawOrder(scene)) builder.walk(layer->gameObject(), true, std::nullopt);
     builder.applyTints();
     return std::move(builder.commands);
 }
