@@ -58,6 +58,8 @@ constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{0, 0};
+// The level-selection wall's zoom over the paintings' cell sizes.
+constexpr float LevelSelectionWallScale = 4;
 
 // Re-runs the scene's build at the end of the frame in which the scene asked
 // to be loaded again; it is the one object a reload keeps.
@@ -109,7 +111,8 @@ engine::Prefab paintingTemplate() {
         t.sizeDelta = {30, 30};
         auto& painting = object.addComponent<Painting>();
         GameObject& frame = ui.stretch(object, "Frame");
-        painting.frameImage = &ui.image(frame, Color::white(), "LevelSelection/empty_frame");
+        painting.frameImage = &ui.image(frame, Color::white(), "ui/frame_empty");
+        painting.frameImage->type = engine::Image::Type::Sliced;
         GameObject& shadow = ui.stretch(object, "Shadow");
         ui.image(shadow, Color(0, 0, 0, 0.2f)).raycastTarget = false;
         painting.shadow = &shadow;
@@ -126,17 +129,23 @@ engine::Prefab paintingTemplate() {
         if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
         object.addComponent<PaintingTileLink>().painting = &painting;
         painting.thumbnailImage = &thumbnail;
+        // The wall is shown four times bigger than the cells' pixel sizes;
+        // its texts and plates keep their own size.
+        constexpr float kUnscale = 1.0f / LevelSelectionWallScale;
         GameObject& unknown = ui.stretch(object, "Unknown");
-        ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24);
+        engine::Label& number = ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24);
+        number.transform().localScale = {kUnscale, kUnscale, 1};
         painting.unknownGo = &unknown;
-        GameObject& stars = ui.rect(object, "Stars", kBottom, {0, -40}, {90, 30});
-        painting.stars = &ui.image(stars, Color::white(), "LevelSelection/stars_1");
+        GameObject& stars = ui.rect(object, "Stars", kBottom, {0, -10}, {90, 30});
+        stars.transform().localScale = {kUnscale, kUnscale, 1};
+        painting.stars = &ui.image(stars, Color::white(), "ui/stars_1");
         painting.stars->raycastTarget = false;
         for (int i = 0; i < 3; ++i)
             painting.starsSprites[static_cast<std::size_t>(i)] =
-                UiSprites::of(object.scene()).get("LevelSelection/stars_" + std::to_string(i + 1));
-        GameObject& plate = ui.rect(object, "NamePlate", kTop, {0, 50}, {155, 70});
-        painting.nameImage = &ui.image(plate, Color::white(), "LevelSelection/name_plate");
+                UiSprites::of(object.scene()).get("ui/stars_" + std::to_string(i + 1));
+        GameObject& plate = ui.rect(object, "NamePlate", kTop, {0, 20}, {155, 70});
+        plate.transform().localScale = {kUnscale, kUnscale, 1};
+        painting.nameImage = &ui.image(plate, Color::white(), "Themes/default/label");
         painting.nameImage->raycastTarget = false;
         painting.nameText = &ui.label(plate, "Name", "", kCenter, {0, 10}, {240, 40}, 22);
         painting.timeText = &ui.label(plate, "Time", "", kCenter, {0, -20}, {240, 30}, 20);
@@ -152,12 +161,12 @@ engine::Prefab galleryButtonTemplate() {
         UiBuild ui(object.scene());
         engine::Transform& t = object.transform();
         t.sizeDelta = {130, 130};
-        auto& image = ui.image(object, Color::white(), "Gallery/button");
+        auto& image = ui.image(object, Color::white(), "ui/tile_clickable");
         auto& button = object.addComponent<engine::Button>();
         button.targetGraphic = &image;
         auto& gallery = object.addComponent<ButtonGallery>();
         GameObject& fill = ui.stretch(object, "Fill");
-        gallery.filledImage = &ui.image(fill, Color(1, 1, 1, 0.4f), "Gallery/fill");
+        gallery.filledImage = &ui.image(fill, Color(1, 1, 1, 0.4f), "ui/gauge_fill");
         gallery.filledImage->type = engine::Image::Type::Filled;
         gallery.filledImage->raycastTarget = false;
         gallery.title = &ui.label(object, "Title", "", kCenter, {0, 15}, {120, 40}, 24);
@@ -223,7 +232,7 @@ void GameScene::reload() {
 
 void GameScene::buildAll() {
     UiBuild ui(scene);
-    UiSprites::of(scene).setAssetsRoot(settings_.assetsFolder);
+    UiSprites::of(scene).setAssetsRoot(settings_.assetsFolder / "sprites");
     DataContext& context = DataContext::current();
 
     // ---- 1. At creation: the content manager's accessor and built-in content,
@@ -314,10 +323,12 @@ void GameScene::buildAll() {
     const engine::Ref<GameObject> mask(&inputMask);
 
     GameObject& screensRoot = ui.stretch(canvasObject, "Screens");
+    // What shows behind every screen (the camera's own colour is not drawn).
+    ui.image(ui.stretch(screensRoot, "Backdrop"), Color::white(), "backgrounds/title").raycastTarget = false;
 
     // Launch screen.
     GameObject& launchScreen = ui.stretch(screensRoot, "LaunchMenu");
-    ui.image(launchScreen, LAUNCH_BACKGROUND, "Launch/background");
+    ui.image(launchScreen, LAUNCH_BACKGROUND);
     ui.textKey(launchScreen, "Title", "game_title", kCenter, {0, 350}, {600, 120}, 60);
     GameObject& launchButtons = ui.stretch(launchScreen, "LaunchButtons");
     widgets.launchButton = &ui.button(launchButtons, "LaunchButton", "launch_button", kCenter, {0, -150}, {360, 110},
@@ -337,6 +348,7 @@ void GameScene::buildAll() {
 
     // Title screen.
     GameObject& titleScreen = screenPanel(ui, screensRoot, "TitleMenu", true, mask, canvasObject);
+    ui.image(titleScreen, Color::white(), "backgrounds/title").raycastTarget = false;
     title = &titleScreen.addComponent<TitleScreen>();
     s.titleMenu = &titleScreen;
     GameObject& classic = ui.rect(titleScreen, "ClassicButtons", kCenter, {0, 60}, {600, 700});
@@ -350,7 +362,7 @@ void GameScene::buildAll() {
         display.isLockedByLevel = lockedByLevel;
         display.isLockedByClassicPaintings = lockedByClassic;
         GameObject& mark = ui.rect(button.gameObject(), "NewLevels", kTopRight, {0, 0}, {40, 40});
-        ui.image(mark, Color(0.9f, 0.2f, 0.2f, 1), "Title/new_levels").raycastTarget = false;
+        ui.image(mark, Color::white(), "ui/dot_notification").raycastTarget = false;
         mark.setActive(false);
         display.newLevelsIndicator = &mark;
         return &display;
@@ -378,8 +390,8 @@ void GameScene::buildAll() {
     title->continueButtonGO = &continueGroup;
     widgets.continueButton = &ui.button(continueGroup, "Continue", "continue_level", kCenter, {0, -200}, {420, 110},
                                         [this] { title->LaunchContinueLevel(); });
-    widgets.deleteContinueButton = &ui.button(continueGroup, "Delete", "", kCenter, {260, -200}, {80, 80},
-                                              [this] { title->DeleteContinuePainting(); });
+    widgets.deleteContinueButton = &ui.iconButton(continueGroup, "Delete", "trash", kCenter, {260, -200}, {80, 80},
+                                                  [this] { title->DeleteContinuePainting(); });
     GameObject& continuePicture = ui.rect(continueGroup, "Painting", kCenter, {0, 100}, {300, 300});
     auto& continueImage = ui.image(continuePicture, Color::white());
     continueImage.raycastTarget = false;
@@ -420,7 +432,8 @@ void GameScene::buildAll() {
     GameObject& galleryScreen = screenPanel(ui, screensRoot, "GalleryMenu", true, mask, canvasObject);
     auto& galleryScroll = galleryScreen.addComponent<engine::ScrollRect>();
     ui.image(galleryScreen, Color::clear());
-    GameObject& galleryContent = ui.rect(galleryScreen, "Content", {0, 0.5f}, {0, 0}, {700, 900});
+    GameObject& galleryContent = ui.rect(galleryScreen, "Content", kCenter, {0, 0}, {700, 900});
+    galleryContent.transform().pivot = {0, 0.5f};
     auto& galleryLayout = galleryContent.addComponent<engine::HorizontalLayoutGroup>();
     galleryLayout.childForceExpandWidth = false;
     galleryLayout.childForceExpandHeight = false;
@@ -437,16 +450,19 @@ void GameScene::buildAll() {
 
     // Level selection.
     GameObject& wall = screenPanel(ui, screensRoot, "LevelSelectionMenu", true, mask, canvasObject);
-    ui.image(wall, Color::clear());
+    ui.image(wall, Color::clear());  // takes the drags of the scroll view
     auto& wallScroll = wall.addComponent<engine::ScrollRect>();
     wallScroll.vertical = false;
-    GameObject& wallContent = ui.rect(wall, "Content", {0, 0.5f}, {0, 0}, {700, 500});
+    // Anchored at the view's centre line, where a snap brings its target.
+    GameObject& wallContent = ui.rect(wall, "Content", kCenter, {0, 0}, {700, 500});
+    wallContent.transform().pivot = {0, 0.5f};
+    wallContent.transform().localScale = {LevelSelectionWallScale, LevelSelectionWallScale, 1};
     auto& wallLayout = wallContent.addComponent<engine::HorizontalLayoutGroup>();
     wallLayout.childForceExpandWidth = false;
     wallLayout.childForceExpandHeight = false;
     wallLayout.childAlignment = engine::TextAnchor::MiddleLeft;
-    wallLayout.spacing = 120;
-    wallLayout.padding = {200, 200, 0, 0};
+    wallLayout.spacing = 30;
+    wallLayout.padding = {50, 50, 0, 0};
     wallContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     wallScroll.content = &wallContent;
@@ -475,11 +491,11 @@ void GameScene::buildAll() {
     levelSelection->scrollRect = &wallScroll;
     levelSelection->scrollbarLevels = &scrollbar;
     levelSelection->victoryGFX = &victory;
-    levelSelection->backgroundEmptyFrameSprite = UiSprites::of(scene).get("LevelSelection/empty_frame");
-    levelSelection->cliquablePanelSprite = UiSprites::of(scene).get("LevelSelection/cliquable_panel");
+    levelSelection->backgroundEmptyFrameSprite = UiSprites::of(scene).get("ui/frame_empty");
+    levelSelection->cliquablePanelSprite = UiSprites::of(scene).get("ui/tile_clickable");
     levelSelection->paintedImage = &photoImage;
     s.levelSelectionMenu = levelSelection;
-    engine::Button& rotate = ui.button(wall, "RotateButton", "", kBottom, {250, 380}, {90, 90});
+    engine::Button& rotate = ui.iconButton(wall, "RotateButton", "restart", kBottom, {250, 380}, {90, 90});
     rotate.gameObject().setActive(false);
     s.rotateButton = &rotate;
 
@@ -546,17 +562,17 @@ void GameScene::buildAll() {
     header->sardinesAdded = &counter(ui, menuPart, "ExperienceGain", kTopLeft, {270, -80});
     header->levelText = &ui.label(menuPart, "Level", "1", kTopLeft, {20, -80}, {100, 50}, 34);
     GameObject& gauge = ui.rect(menuPart, "ExperienceGauge", kTopLeft, {400, -90}, {300, 20});
-    ui.image(gauge, Color(0.8f, 0.8f, 0.8f, 1)).raycastTarget = false;
+    ui.image(gauge, Color::white(), "ui/gauge_back").raycastTarget = false;
     header->sliderXPBig = &gauge.addComponent<engine::Slider>();
     header->sliderXPBig->interactable = false;
-    engine::Button& personnal = ui.button(menuPart, "PersonnalButton", "", kTopRight, {-20, -20}, {90, 90},
-                                          [] { ScreensManager::instance->DisplayPersonnalScreen(); });
+    engine::Button& personnal = ui.iconButton(menuPart, "PersonnalButton", "cat", kTopRight, {-20, -20}, {90, 90},
+                                              [] { ScreensManager::instance->DisplayPersonnalScreen(); });
     widgets.personnalButton = &personnal;
-    header->personnalButton = personnal.gameObject().getComponent<engine::Image>();
-    header->catImage = UiSprites::of(scene).get("Header/personnal_cat");
-    header->homeImage = UiSprites::of(scene).get("Header/home");
+    header->personnalButton = personnal.gameObject().find("Icon")->getComponent<engine::Image>();
+    header->catImage = UiSprites::of(scene).get("ui/icons/cat");
+    header->homeImage = UiSprites::of(scene).get("ui/icons/home");
     s.personnalScreenButton = &personnal;
-    widgets.pauseButton = &ui.button(gamePart, "PauseButton", "", kTopRight, {-20, -20}, {90, 90}, [] {
+    widgets.pauseButton = &ui.iconButton(gamePart, "PauseButton", "pause", kTopRight, {-20, -20}, {90, 90}, [] {
         ScreensManager* screens = ScreensManager::instance;
         if (screens && screens->game) screens->game->Pause();
     });
@@ -571,11 +587,11 @@ void GameScene::buildAll() {
     // Bottom bar and back button.
     GameObject& bottom = ui.rect(canvasObject, "BottomMenu", kBottom, {0, 0}, {760, 110});
     bottom.setActive(false);
-    widgets.quickOptionsButton = &ui.button(bottom, "QuickOptionsButton", "", kBottomLeft, {20, 10}, {90, 90},
-                                            [] { ScreensManager::instance->ToggleOption(); });
+    widgets.quickOptionsButton = &ui.iconButton(bottom, "QuickOptionsButton", "palette", kBottomLeft, {20, 10},
+                                                {90, 90}, [] { ScreensManager::instance->ToggleOption(); });
     s.bottomUI = &bottom;
-    widgets.backButton = &ui.button(canvasObject, "BackButton", "", kTopLeft, {10, -160}, {90, 90},
-                                    [] { ScreensManager::instance->Back(); });
+    widgets.backButton = &ui.iconButton(canvasObject, "BackButton", "back", kTopLeft, {10, -160}, {90, 90},
+                                        [] { ScreensManager::instance->Back(); });
     widgets.backButton->gameObject().setActive(false);
     s.backButton = &widgets.backButton->gameObject();
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
@@ -586,17 +602,17 @@ void GameScene::buildAll() {
     s.analyseBrimselButton = &analyse;
 
     // Quick options panel.
-    GameObject& optionsObject = ui.rect(canvasObject, "QuickOptions", {0, 0.5f}, {0, 0}, {520, 1100});
+    GameObject& optionsObject = ui.rect(canvasObject, "QuickOptions", {0, 0.5f}, {0, -60}, {520, 960});
     optionsObject.setActive(false);
-    ui.image(optionsObject, Color(1, 1, 1, 0.97f), "QuickOptions/background");
+    ui.image(optionsObject, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     Options* quickOptions = &optionsObject.addComponent<Options>();
-    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -20}, {150, 70});
-    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {180, -20}, {150, 70});
-    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {340, -20}, {150, 70});
-    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -60}, {480, 900});
-    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -60}, {480, 900});
-    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -60}, {480, 900});
-    quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -60}, {480, 900});
+    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -30}, {150, 70});
+    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {185, -30}, {150, 70});
+    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {350, -30}, {150, 70});
+    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -50}, {480, 800});
+    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -50}, {480, 800});
+    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -50}, {480, 800});
+    quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
     for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
         (*page)->setActive(false);
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
@@ -630,7 +646,7 @@ void GameScene::buildAll() {
 
     GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});
     panel.setActive(false);
-    ui.image(panel, Color::white(), "Popup/panel");
+    ui.image(panel, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     auto& info = panel.addComponent<PopupInfo>();
     popups->popupInfo = &info;
     widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-140, 40}, {200, 90});

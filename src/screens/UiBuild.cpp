@@ -1,6 +1,7 @@
 #include "screens/UiBuild.h"
 
 #include "screens/LocalizedLabel.h"
+#include "screens/ThemeColorImage.h"
 #include "screens/UiSprites.h"
 
 engine::GameObject& UiBuild::rect(engine::GameObject& parent, const std::string& name, engine::Vec2 anchor,
@@ -46,7 +47,10 @@ engine::Button& UiBuild::button(engine::GameObject& parent, const std::string& n
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                                 std::function<void()> action) {
     engine::GameObject& o = rect(parent, name, anchor, position, size);
-    auto& background = image(o, engine::Color::white(), "UI/button");
+    auto& background = image(o, engine::Color::white(), "ui/button");
+    background.type = engine::Image::Type::Sliced;
+    // Buttons wear the theme's button colour.
+    o.addComponent<ThemeColorImage>().themeColor = Constants_quilmar::BUTTON_COLOR;
     auto& button = o.addComponent<engine::Button>();
     button.targetGraphic = &background;
     if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {0, 0}, size, 30);
@@ -54,14 +58,28 @@ engine::Button& UiBuild::button(engine::GameObject& parent, const std::string& n
     return button;
 }
 
+engine::Button& UiBuild::iconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                    std::function<void()> action) {
+    engine::GameObject& o = rect(parent, name, anchor, position, size);
+    auto& background = image(o, engine::Color::white(), "ui/button_round");
+    o.addComponent<ThemeColorImage>().themeColor = Constants_quilmar::BUTTON_COLOR;
+    auto& button = o.addComponent<engine::Button>();
+    button.targetGraphic = &background;
+    engine::GameObject& glyph = stretch(o, "Icon");
+    image(glyph, engine::Color::white(), "ui/icons/" + icon).raycastTarget = false;
+    if (action) button.onClick.addPersistentListener(std::move(action));
+    return button;
+}
+
 engine::Toggle& UiBuild::toggle(engine::GameObject& parent, const std::string& name, const std::string& text,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject& o = rect(parent, name, anchor, position, size);
-    auto& background = image(o, engine::Color::white(), "UI/toggle");
+    auto& background = image(o, engine::Color::white(), "ui/checkbox_off");
     auto& toggle = o.addComponent<engine::Toggle>();
     toggle.targetGraphic = &background;
     engine::GameObject& check = rect(o, "Checkmark", {0, 0.5f}, {10, 0}, {size.y - 20, size.y - 20});
-    toggle.graphic = &image(check, engine::Color::black(), "UI/checkmark");
+    toggle.graphic = &image(check, engine::Color::white(), "ui/checkbox_on");
     check.getComponent<engine::Image>()->raycastTarget = false;
     if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {size.y / 2, 0}, {size.x - size.y, size.y}, 28);
     return toggle;

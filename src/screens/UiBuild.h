@@ -34,6 +34,10 @@ public:
     engine::Button& button(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                            std::function<void()> action = {});
+    // A round button showing a glyph of "ui/icons/" (back, pause, home, ...).
+    engine::Button& iconButton(engine::GameObject& parent, const std::string& name, const std::string& icon,
+                               engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                               std::function<void()> action = {});
     engine::Toggle& toggle(engine::GameObject& parent, const std::string& name, const std::string& text,
                            engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
 
