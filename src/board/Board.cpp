@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "board/ErrorSprite.h"
 #include "board/LineClue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace {
 
@@ -19,6 +21,12 @@ constexpr float NUMBER_MARGIN = 0.225f;
 engine::Prefab Board::makeErrorSpriteTemplate() {
     return {"ErrorSprite", [](engine::GameObject& object) {
                 object.scene().createObject("highlight", &object).setActive(false);
+                object.addComponent<ErrorSprite>();
+                // It spans its clue holder instead of taking a place among the clues.
+                object.addComponent<engine::LayoutElement>().ignoreLayout = true;
+                object.transform().anchorMin = {0, 0};
+                object.transform().anchorMax = {1, 1};
+                object.transform().sizeDelta = {0, 0};
             }};
 }
 
@@ -82,6 +90,7 @@ void Board::loadBoard(const LevelStructClass& level) {
     }
 
     if (services.screens) services.screens->setCameraBackgroundColor(backgroundColors[currentBackgroundColor]);
+    finishBuild();
 }
 
 std::string Board::whyLevelIsRefused(const LevelStructClass& level, std::size_t paletteSize) {
@@ -235,6 +244,8 @@ void Board::placeErrorMarkers() {
 }
 
 void Board::clearBoard() {
+    // A snapshot belongs to the board it was taken on.
+    dropHypotheseSnapshot();
     lineArrayListNumbers.clear();
     columnArrayListNumbers.clear();
     slotBoard.clear();
