@@ -216,7 +216,8 @@ engine::Routine Board::DoTheSwimming(int trailLength, engine::Ref<Slot> slot, bo
     }
 
     co_await engine::waitSeconds(0.1);
-    if (SwimmingFish* f = fish.get()) f->DoGoAway();
+    // A fish that went back to the pool with its board has nothing left to do.
+    if (SwimmingFish* f = fish.get(); f && f->gameObject().activeInHierarchy()) f->DoGoAway();
     co_await engine::waitSeconds(0.01);
     if (SwimmingFish* f = fish.get())
         if (engine::Image* image = imageOf(*f)) image->setEnabled(false);
@@ -261,7 +262,7 @@ engine::Routine Board::DoTheSnowTrail(int trailLength, engine::Ref<Slot> slot, b
     }
 
     co_await engine::waitSeconds(0.1);
-    if (RollingSnowball* b = snowball.get()) b->DoExplode();
+    if (RollingSnowball* b = snowball.get(); b && b->gameObject().activeInHierarchy()) b->DoExplode();
     co_await engine::waitSeconds(0.01);
     if (RollingSnowball* b = snowball.get())
         if (engine::Image* image = imageOf(*b)) image->setEnabled(false);

@@ -151,6 +151,7 @@ void Slot::setFirstHypothese() {
 
 // The first hypothesis cell shrinks away over 0.7 s before it comes back as a plain cell.
 void Slot::reinitToDefaultSize() {
+    transformTween.kill();
     transform().localScale = engine::Vec3::one();
     if (!isFirstHypothese) return;
     isFirstHypothese = false;
