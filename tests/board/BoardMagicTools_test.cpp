@@ -104,7 +104,7 @@ TEST_F(MagicTools, AToolThatFinishesTheBoardWinsOnceAndPaintsNothingAfterTheWin)
     EXPECT_EQ(bench.player.magicPaintBrushNumber, 4);
 }
 
-TEST_F(MagicTools, TheFallingStarPaintsLineIAfterISecondsOverItsRate) {
+TEST(MagicToolsTable, TheFallingStarPaintsLineIAfterISecondsOverItsRate) {
     struct Case {
         int columns;
         int lines;
@@ -244,11 +244,15 @@ TEST_F(MagicTools, AnEmptyStockRefusesTheToolAndNeverGoesBelowNought) {
     for (int column = 1; column < 5; ++column) EXPECT_FALSE(bench.board.useMagicTool(bench.slot(4, column), false));
     EXPECT_EQ(bench.board.RandomPencilCount, 0);
 
-    BoardPlayBench classic;
-    classic.board.loadBoard(makeLevel(5, CROSS, 2));
-    classic.player.magicPaintBrushNumber = 0;
-    EXPECT_FALSE(classic.board.useMagicTool(classic.slot(0, 0), false));
-    EXPECT_EQ(classic.player.magicPaintBrushNumber, 0);
+}
+
+TEST_F(MagicTools, NoBrushNoMagicPencil) {
+    load(5, CROSS);
+    bench.player.magicPaintBrushNumber = 0;
+    EXPECT_FALSE(bench.board.useMagicTool(bench.slot(0, 0), false));
+    EXPECT_EQ(bench.player.magicPaintBrushNumber, 0);
+    bench.scene.runFor(0.5);
+    EXPECT_FALSE(bench.slot(0, 0).isFull());
 }
 
 TEST_F(MagicTools, AToolRoutineOfAnEarlierBoardStopsAtTheNextBuild) {
