@@ -39,14 +39,16 @@ BoardUI::LayoutStyle BoardUI::layoutStyleFor(int lines, int columns) {
         {Constants_quilmar::SIZE_10X10, 10, 10, 80},
         {Constants_quilmar::SIZE_15X10, 15, 10, 80},
     };
-    // Nearest in bands; of two equally near, the larger.
+    // Nearest in bands; of two equally near, the one closer in width (the
+    // width bounds the block size most), then the larger.
     const Designed* nearest = &designed[0];
-    int best = -1;
+    int best = -1, bestWidth = 0;
     for (const Designed& d : designed) {
         const int dl = (d.lines - lines) / 5, dc = (d.columns - columns) / 5;
         const int distance = dl * dl + dc * dc;
-        if (best < 0 || distance <= best) {
+        if (best < 0 || distance < best || (distance == best && dc * dc <= bestWidth)) {
             best = distance;
+            bestWidth = dc * dc;
             nearest = &d;
         }
     }
@@ -135,6 +137,8 @@ void BoardUI::DisplayGrid(Constants_quilmar::LEVEL_SIZE, const NumberLists& line
         InitSlotBoxes(k, shown, s / 5, slots);
     }
 
+    // Laid out now, so the widget is shown for it (the board shows it next anyway).
+    gameObject().setActive(true);
     if (engine::GridLayoutGroup* grid = gridLayout.get()) {
         grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         grid->constraintCount = style.gridColumns;
