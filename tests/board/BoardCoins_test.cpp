@@ -491,3 +491,19 @@ TEST_F(PirateChest, PaintingTheChestsCellRightOpensItWithFifteenPoints) {
     bench.scene.runFor(2);
     EXPECT_FALSE(chest.gameObject().activeSelf());
 }
+
+TEST_F(MadnessBonuses, InSpringEveryPaintPunchesTheFlowers) {
+    bench.madness(BoardLevelPlay::madPencil, 2);
+    bench.play.currentSeason = BoardLevelPlay::Spring;
+    bench.random.offset(0).offset(0);
+    bench.board.loadBoard(makeLevel(5, stripes(5, 5), 2));
+    ASSERT_EQ(bench.board.MadnessBoardObjects.size(), 1u) << "one flower on a board of 5 columns";
+    engine::GameObject& flower = *bench.board.MadnessBoardObjects.front();
+
+    bench.slot(3, 3).toggle(bench.board.palette()[0], 0, false, false);
+    EXPECT_FALSE(bench.board.listOfBoardTweens.empty());
+    bench.scene.runFor(0.03);
+    EXPECT_NE(flower.transform().localScale, engine::Vec3::one());
+    bench.scene.runFor(0.1);
+    EXPECT_EQ(flower.transform().localScale, engine::Vec3::one());
+}
