@@ -1,19 +1,34 @@
-// The executable: builds the scene and runs the frame loop on the headless backend.
+// The executable: builds the scene and runs the frame loop, in a window when
+// there is a display, headless otherwise.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string>
 
+#include "PlaceholderBootScene.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/core/Scene.h"
+#include "platform/texture/Png.h"
+#include "platform/window/SdlBackend.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "zarnikel [--frames-for SECONDS]\n"
-    "  runs the game headless for SECONDS of game time, then exits";
+    "zarnikel [--headless] [--frames-for SECONDS] [--screenshot FILE [--after SECONDS]] [--frame-stats]\n"
+    "  opens the game in a window when there is a display, else runs it headless\n"
+    "  --headless             no window even when there is a display\n"
+    "  --frames-for SECONDS   stop after SECONDS of game time (headless runs stop at once without it)\n"
+    "  --screenshot FILE      write a PNG of the screen to FILE after --after SECONDS of game time\n"
+    "                         (default 1), then stop; needs a window\n"
+    "  --frame-stats          on stopping, print frame times (p50 and p99)\n"
+    "environment: ZARNIKEL_SCREENSHOT=FILE and ZARNIKEL_SCREENSHOT_AFTER=SECONDS act as the options\n"
+    "             (the options win)";
+
+constexpr double kDefaultScreenshotAfter = 1.0;
 
 bool parseSeconds(const char* text, double& seconds) {
     char* end = nullptr;
@@ -21,32 +36,128 @@ bool parseSeconds(const char* text, double& seconds) {
     return end != text && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
 }
 
+struct Options {
+    bool headless = false;
+    std::optional<double> framesFor;
+    std::string screenshot;
+    std::optional<double> screenshotAfter;
+    bool frameStats = false;
+};
+
+// 0 to run, else the exit code.
+int parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        auto seconds = [&](std::optional<double>& into) {
+            double s = 0;
+            if (i + 1 >= argc || !parseSeconds(argv[++i], s)) {
+                std::fprintf(stderr, "zarnikel: %s needs a number of seconds, 0 or more\n%s\n", arg, kUsage);
+                return false;
+            }
+            into = s;
+            return true;
+        };
+        if (std::strcmp(arg, "--help") == 0) {
+            std::puts(kUsage);
+            return -1;
+        } else if (std::strcmp(arg, "--headless") == 0) {
+            o.headless = true;
+        } else if (std::strcmp(arg, "--frame-stats") == 0) {
+            o.frameStats = true;
+        } else if (std::strcmp(arg, "--frames-for") == 0) {
+            if (!seconds(o.framesFor)) return 2;
+        } else if (std::strcmp(arg, "--after") == 0) {
+            if (!seconds(o.screenshotAfter)) return 2;
+        } else if (std::strcmp(arg, "--screenshot") == 0) {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "zarnikel: --screenshot needs a file name\n%s\n", kUsage);
+                return 2;
+            }
+            o.screenshot = argv[++i];
+        } else {
+            std::fprintf(stderr, "zarnikel: unknown argument \"%s\"\n%s\n", arg, kUsage);
+            return 2;
+        }
+    }
+    if (o.screenshot.empty())
+        if (const char* file = std::getenv("ZARNIKEL_SCREENSHOT"); file && *file) o.screenshot = file;
+    if (!o.screenshotAfter)
+        if (const char* after = std::getenv("ZARNIKEL_SCREENSHOT_AFTER"); after && *after) {
+            double s = 0;
+            if (!parseSeconds(after, s)) {
+                std::fprintf(stderr, "zarnikel: ZARNIKEL_SCREENSHOT_AFTER=\"%s\" is not a number of seconds\n", after);
+                return 2;
+            }
+            o.screenshotAfter = s;
+        }
+    if (o.screenshotAfter && o.screenshot.empty()) {
+        std::fprintf(stderr, "zarnikel: --after goes with --screenshot FILE\n%s\n", kUsage);
+        return 2;
+    }
+    return 0;
+}
+
+void printFrameStats(const engine::SdlBackend& window) {
+    const auto& frames = window.frameIntervals();
+    const auto& draws = window.drawTimes();
+    std::printf("Zarnikel: %zu frames; frame time p50 %.2f ms, p99 %.2f ms; drawing p50 %.2f ms, p99 %.2f ms\n",
+                draws.count(), frames.percentile(0.5) * 1000, frames.percentile(0.99) * 1000,
+                draws.percentile(0.5) * 1000, draws.percentile(0.99) * 1000);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    double seconds = 0;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts(kUsage);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--frames-for") == 0) {
-            if (i + 1 >= argc || !parseSeconds(argv[++i], seconds)) {
-                std::fprintf(stderr, "zarnikel: --frames-for needs a number of seconds, 0 or more\n%s\n", kUsage);
-                return 2;
-            }
-            continue;
-        }
-        std::fprintf(stderr, "zarnikel: unknown argument \"%s\"\n%s\n", argv[i], kUsage);
-        return 2;
-    }
+    Options options;
+    if (int code = parse(argc, argv, options); code != 0) return code < 0 ? 0 : code;
 
     engine::Scene scene;
-    engine::HeadlessBackend backend;
+    std::unique_ptr<engine::SdlBackend> window;
+    if (options.headless) {
+        std::puts("Zarnikel: --headless given; running headless, no window");
+    } else {
+        std::string whyNot;
+        window = engine::SdlBackend::create(scene.screen(), whyNot);
+        if (!window) std::printf("Zarnikel: no display (%s); running headless, no window\n", whyNot.c_str());
+    }
+    if (!options.screenshot.empty() && !window) {
+        std::fprintf(stderr, "zarnikel: a screenshot needs a window, and there is none\n");
+        return 1;
+    }
+    engine::HeadlessBackend headless;
+    engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
+    if (window) window->attach(scene);
+
+    buildPlaceholderBootScene(scene);  // until the game's own scene exists
     engine::GameLoop loop(scene, backend);
-    std::puts("Zarnikel: no window backend in this build; running headless");
-    const auto frames = loop.runFor(seconds);
-    std::printf("Zarnikel: headless run finished after %llu frames (%.2f s of game time)\n",
-                static_cast<unsigned long long>(frames), scene.time().time);
-    return 0;
+
+    int code = 0;
+    if (!options.screenshot.empty()) {
+        loop.runFor(options.screenshotAfter.value_or(kDefaultScreenshotAfter));
+        if (loop.framesRun() == 0) loop.frame();  // something to capture even "after 0 seconds"
+        auto shot = window->captureScreen();
+        std::string error;
+        if (!shot || !engine::writePngFile(*shot, options.screenshot, &error)) {
+            std::fprintf(stderr, "zarnikel: cannot write the screenshot \"%s\": %s\n", options.screenshot.c_str(),
+                         shot ? error.c_str() : "no screen captured");
+            code = 1;
+        } else {
+            std::printf("Zarnikel: screenshot of %dx%d written to %s after %.2f s of game time\n", shot->width(),
+                        shot->height(), options.screenshot.c_str(), scene.time().time);
+        }
+    } else if (options.framesFor) {
+        loop.runFor(*options.framesFor);
+    } else if (window) {
+        loop.run();
+    } else {
+        loop.runFor(0);
+    }
+
+    if (window) {
+        if (options.frameStats) printFrameStats(*window);
+    } else {
+        std::printf("Zarnikel: headless run finished after %llu frames (%.2f s of game time)\n",
+                    static_cast<unsigned long long>(loop.framesRun()), scene.time().time);
+    }
+    return code;
 }

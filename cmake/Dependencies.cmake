@@ -13,3 +13,7 @@ set(PLATFORM_PRIVATE_INCLUDES)
 
 # cpp-httplib is header-only; tests use it for loopback servers.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+
+# The window backend: SDL2 with its text and sound companions.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_mixer)
+list(APPEND PLATFORM_PRIVATE_LIBS PkgConfig::SDL2)

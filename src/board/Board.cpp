@@ -4,6 +4,7 @@
 
 #include "board/ErrorSprite.h"
 #include "board/LineClue.h"
+#include "data/DataContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/LayoutElement.h"
@@ -260,6 +261,8 @@ void Board::clearBoard() {
 
 void Board::backToMenuAndClearContinueSave() {
     if (services.playerData) services.playerData->resetContinueLevel();
+    // Written before the reload, which rebuilds every object from the files.
+    DataContext::current().save();
     if (services.display) services.display->setBoardUIShown(false);
     clearBoard();
     if (services.screens) services.screens->reloadMenuScene();

@@ -31,6 +31,7 @@ namespace engine {
 class Image;
 class ParticleSystem;
 class Sprite;
+class Texture2D;
 }  // namespace engine
 
 // The puzzle board of the game screen: builds cells and clues from a level,
@@ -82,6 +83,7 @@ public:
     std::vector<engine::Color> randomColors;  // the madness palette, filled by the generator
     int coinGeneratedCounter = 0;
     std::vector<engine::Color> HeatMapColors;  // heat values 1 to 5
+    std::vector<std::shared_ptr<engine::Sprite>> colorBlindSprites;  // one symbol per colour index
     std::vector<engine::Color> backgroundColors{engine::Color::white(), engine::Color::white()};
     int currentBackgroundColor = 0;
     int maxBackgroundColor = 0;
@@ -91,6 +93,12 @@ public:
     // level; the cells move them, the level controller resets them.
     int maxOfCompletion = 0;
     int completion = 0;
+
+    // The stock of each madness season tool.
+    int RandomPencilCount = 0;
+    int MagicSnowballCount = 0;
+    int MagicFishCount = 0;
+    int MagicStarCount = 0;
 
     int CoinsCatchedInOneGame() const { return coinsCatchedInOneGame; }
     void setCoinsCatchedInOneGame(int coins);
@@ -128,6 +136,23 @@ public:
     bool checkWin() const;
     bool IsMadnessWin() const;
     void hideAllErrors();
+
+    // ---- resets (BoardResets.cpp) ----
+    // Every cell empty, without undo records, and no hypothesis marks.
+    void clearAll();
+    // Every cell back to its size; with pCheckSlot every line and column is checked.
+    void reinitAllSlotsSize(bool pCheckSlot);
+    // Every clue unticked and shown again, but those of an absent colour.
+    void ReinitLinesAndColumns();
+
+    // ---- heat maps ----
+    // 5 x 5 pixels per cell, line 0 at the top.
+    std::shared_ptr<engine::Texture2D> GetHeatMapTexture() const;
+    // Per line from the top, each cell's heat value followed by ";", then "!".
+    std::string GetBrimselHeatMapCode() const;
+    // 15 x 15 pixels per table value, the table turned by half a turn.
+    std::shared_ptr<engine::Texture2D> GetBrimselHeatMapTexture(const std::vector<std::vector<int>>& table) const;
+    engine::Color heatMapColor(int value) const;
 
     // A tap on a clue selects the pencil of its colour.
     void UpdatecolorFromNumbers(int index);
@@ -174,8 +199,6 @@ public:
     engine::Ref<engine::GameObject> waveColorParent;
     engine::Tween waveBannerTween;
     std::vector<engine::Tween> listOfBoardTweens;
-    // Colour-blind symbol per colour index, read by cells and pencils.
-    std::vector<std::shared_ptr<engine::Sprite>> colorBlindSprites;
     // Colour-blind guides, one per palette index, each with an image.
     std::array<engine::Ref<engine::GameObject>, 4> verticalDaltonienObjects;
     std::array<engine::Ref<engine::GameObject>, 4> horizontalDaltonienObjects;
@@ -205,11 +228,7 @@ public:
     // Growth stages of the spring flowers: at least 6 pictures.
     std::vector<std::shared_ptr<engine::Sprite>> MadnessFlowerSprites;
 
-    // ---- magic tools: the madness stocks of the four season tools ----
-    int RandomPencilCount = 0;
-    int MagicSnowballCount = 0;
-    int MagicFishCount = 0;
-    int MagicStarCount = 0;
+    // ---- magic tools (the stocks of the four season tools are above) ----
     engine::Prefab RollingSnowballTemplate = BoardTemplates::rollingSnowball();
     engine::Prefab SwimmingFishTemplate = BoardTemplates::swimmingFish();
     engine::Prefab fallingStarTemplate = BoardTemplates::fallingStar();
@@ -229,7 +248,6 @@ public:
     void ChangeBannerBackgroundColor(engine::GameObject& wave);
     void PunchNumbers(int index);
     void UpdateBlindModeSlots(bool pValue, bool SlotNeedToBeUpdated);
-    void ReinitLinesAndColumns();
     void SwitchBackgroundColor();
     void AddTweenToList(const engine::Tween& tween);
     void ClearAllTweens();
@@ -276,12 +294,10 @@ public:
     engine::Routine DoTheSnowTrail(int trailLength, engine::Ref<Slot> slot, bool hypothesis,
                                    engine::Ref<RollingSnowball> snowball);
 
-    // ---- hypothesis and board resets (BoardHypothesis.cpp) ----
+    // ---- hypothesis (BoardHypothesis.cpp; the board resets are in BoardResets.cpp) ----
     void saveBoard(bool pHypotheseMode);
     void acceptHypothese();
     void cancelHypothese(bool isForReinit);
-    void reinitAllSlotsSize(bool pCheckSlot);
-    void clearAll();
     void cancelConnexion();
     // A hypothesis was started on this board and not yet accepted or cancelled.
     bool isHypotheseStarted() const { return hypotheseStarted; }

@@ -15,7 +15,7 @@
 #include "board/MagicSnowball.h"
 #include "board/MagicStar.h"
 #include "board/MagicTimer.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "screens/DelayRoutines.h"
 #include "screens/TransformExtension.h"

@@ -103,13 +103,6 @@ void Board::PunchNumbers(int index) {
         }
 }
 
-void Board::ReinitLinesAndColumns() {
-    for (const NumberLists* lists : {&lineArrayListNumbers, &columnArrayListNumbers})
-        for (const auto& list : *lists)
-            for (const auto& ref : list)
-                if (Number* number = ref.get()) number->setCheckDirect(number->getDisplayValue() <= 0, true);
-}
-
 // ---------------------------------------------------------------- colour-blind mode
 
 void Board::UpdateBlindModeSlots(bool pValue, bool SlotNeedToBeUpdated) {

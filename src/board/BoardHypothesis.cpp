@@ -1,5 +1,5 @@
 // Hypothesis mode: the snapshot taken when it starts, accept and cancel, and
-// the board-wide resets that restart and undo use.
+// the end of the hypothesis when undo takes back its first change.
 #include <algorithm>
 
 #include "board/Board.h"
@@ -79,27 +79,6 @@ void Board::cancelHypothese(bool isForReinit) {
         if (Slot* slot = getSlot(line, 0)) checkThisSlot(*slot, false, isRestarting);
     for (int column = 0; column < columns; ++column)
         if (Slot* slot = getSlot(0, column)) checkThisSlot(*slot, false, isRestarting);
-}
-
-void Board::reinitAllSlotsSize(bool pCheckSlot) {
-    for (int line = 0; line < numberOfLines; ++line) {
-        if (pCheckSlot)
-            if (Slot* first = getSlot(line, 0)) checkThisSlot(*first);
-        for (int column = 0; column < numberOfColumns; ++column) {
-            if (pCheckSlot && line == 1)
-                if (Slot* second = getSlot(1, column)) checkThisSlot(*second);
-            if (Slot* slot = getSlot(line, column)) slot->reinitToDefaultSize();
-        }
-    }
-}
-
-void Board::clearAll() {
-    for (const auto& row : slotBoard)
-        for (const auto& ref : row)
-            if (Slot* slot = ref.get()) {
-                slot->erase(true);
-                slot->ResetHypothese();
-            }
 }
 
 void Board::cancelConnexion() {

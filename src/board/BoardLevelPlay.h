@@ -2,6 +2,9 @@
 
 class BtHypothese;
 class BtMagic;
+namespace engine {
+class GameObject;
+}
 
 // What the board's tools, bonus objects, pencils and hypothesis mode ask of
 // the level controller (Game) beyond BoardLevelController.
@@ -33,6 +36,9 @@ public:
 
     // A pencil was switched on: the level controller selects its colour.
     virtual void changeColor(int index, bool changeTopColor) = 0;
+    // Any notice of a pencil's toggle, on or off: the level controller keeps
+    // the pencil to select again after a temporary eraser.
+    virtual void pencilSwitched(engine::GameObject& pencil) = 0;
 
     // Game::buttonMagic and Game::buttonHypothese; null while not wired.
     virtual BtMagic* buttonMagic() const = 0;

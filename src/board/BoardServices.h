@@ -12,7 +12,7 @@
 struct BoardServices {
     BoardLevelController* game = nullptr;  // Game::instance
     BoardSoundPlayer* sound = nullptr;     // SoundManager::Instance
-    BoardCatAvatar* cat = nullptr;         // CatAvatar::Instance
+    BoardCatAvatar* cat = nullptr;         // CatAvatar::Instance (the cat is a BoardCatAvatar)
     BoardPlayerData* playerData = nullptr; // the save manager's profile and settings
     BoardScreens* screens = nullptr;       // screen switcher, top header, camera
     BoardDisplay* display = nullptr;       // BoardUI and the pencils

@@ -18,9 +18,11 @@
 #include "board/SlotBoxUI.h"
 #include "board/SwimmingFish.h"
 #include "board/pencilToggleManager.h"
+#include <memory>
+
+#include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
-#include "platform/effects/Animator.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
@@ -31,6 +33,14 @@
 namespace BoardTemplates {
 
 namespace {
+
+// The floating chest's picture floats until it bursts open.
+std::shared_ptr<const engine::AnimatorController> chestAnimation() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{"FloatingChest_idle", 1, true}, {FlottingChest::OPEN_STATE, 0.46f, false}};
+    controller->defaultState = "FloatingChest_idle";
+    return controller;
+}
 
 engine::GameObject& child(engine::GameObject& parent, const std::string& name) {
     return parent.scene().createObject(name, &parent);
@@ -78,7 +88,7 @@ engine::Prefab particles(const std::string& name, float duration, bool loop) {
     return {name, [duration, loop](engine::GameObject& object) {
                 auto& system = object.addComponent<engine::ParticleSystem>();
                 system.duration = duration;
-                system.loop = loop;
+                system.looping = loop;
             }};
 }
 
@@ -119,11 +129,11 @@ engine::Prefab magicPoint() {
 engine::Prefab floatingChest() {
     return {"FloatingChest", [](engine::GameObject& object) {
                 engine::Image& picture = imageChild(object, "picture");
-                picture.gameObject().addComponent<engine::Animator>();
+                picture.gameObject().addComponent<engine::Animator>().controller = chestAnimation();
                 engine::Label& countdown = labelChild(object, "countdowntext");
                 engine::GameObject& bubbles = child(object, "ps");
                 auto& ps = bubbles.addComponent<engine::ParticleSystem>();
-                ps.loop = true;
+                ps.looping = true;
                 bubbles.setActive(false);
                 FlottingChest& chest = object.addComponent<FlottingChest>();
                 chest.countdowntext = &countdown;

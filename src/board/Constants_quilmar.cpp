@@ -33,23 +33,25 @@ const Settled& settled() {
         settledFlag().store(true);
         const C::Configuration c = requested() ? *requested() : C::Configuration::fromEnvironment();
         const std::string& h = c.serverHost;
+        // Without a host there is no address at all, rather than a bare path.
+        auto at = [&h](std::string_view path) { return h.empty() ? std::string() : h + std::string(path); };
         Settled s;
         s.serverHost = h;
-        s.basicGallery = h + "/quilmar/get_basic_gallery.php";
-        s.yearPaintings = h + "/quilmar/get_year_paintings.php";
-        s.frescoPainting = h + "/quilmar/get_fresco_painting.php";
-        s.weekPainting = h + "/quilmar/get_week_painting.php";
-        s.storyPaintings = h + "/quilmar/get_story_paintings.php";
-        s.weekAndYear = h + "/getBrimselWeekAndYear.php";
-        s.onlineShop = h + "/quilmar/getOnlineShop.php";
-        s.textDatabase = h + "/quilmar/Text/QuilmarDBTexts.json";
-        s.storyDatabase = h + "/quilmar/Text/QuilmarStoriesTexts.json";
-        s.nextBrimsel = h + "/nextBrimsel.php";
-        s.gamesAndroid = h + "/games/getAndroidGames.php";
-        s.gamesIos = h + "/games/getIOSGames.php";
-        s.brimselWeek = h + "/getBrimselWeek.php";
-        s.brimsel = h + "/quilmar/brimselcross.php";
-        s.brimselByWeek = h + "/quilmar/brimselcrossbyweek.php";
+        s.basicGallery = at(C::PATH_GET_BASIC_GALLERIE);
+        s.yearPaintings = at(C::PATH_GET_YEAR_PAINTINGS);
+        s.frescoPainting = at(C::PATH_GET_FRESCO_PAINTING);
+        s.weekPainting = at(C::PATH_GET_WEEK_PAINTING);
+        s.storyPaintings = at(C::PATH_GET_STORY_PAINTINGS);
+        s.weekAndYear = at(C::PATH_GET_WEEK_AND_YEAR);
+        s.onlineShop = at(C::PATH_ONLINE_SHOP);
+        s.textDatabase = at(C::PATH_TEXT_DATABASE);
+        s.storyDatabase = at(C::PATH_STORY_DATABASE);
+        s.nextBrimsel = at("/nextBrimsel.php");
+        s.gamesAndroid = at("/games/getAndroidGames.php");
+        s.gamesIos = at("/games/getIOSGames.php");
+        s.brimselWeek = at("/getBrimselWeek.php");
+        s.brimsel = at("/quilmar/brimselcross.php");
+        s.brimselByWeek = at("/quilmar/brimselcrossbyweek.php");
         s.bannerAndroid = c.admobBannerUnitId;
         s.bannerIos = c.admobBannerUnitIdIos;
         s.interstitialAndroid = c.admobInterstitialUnitId;
@@ -119,7 +121,7 @@ bool Constants_quilmar::configure(const Configuration& configuration) {
         return false;
     }
     std::string host = normalisedHost(configuration.serverHost);
-    if (host.empty()) {
+    if (host.empty() && !configuration.serverHost.empty()) {
         engine::Log::error("configuration ignored: server host '" + configuration.serverHost +
                            "' is not an http(s) address");
         return false;

@@ -184,7 +184,8 @@ public:
     // Sets the configuration once, at start, before anything reads a server
     // address or an ad unit id; the first such read fixes it (to
     // Configuration::fromEnvironment() when nobody configured). Returns false,
-    // and logs why, when it is too late or the host is not an http(s) address.
+    // and logs why, when it is too late or the host is neither empty (offline)
+    // nor an http(s) address.
     // Call it before other threads start.
     static bool configure(const Configuration& configuration);
     static bool setServerHost(const std::string& host);
@@ -194,7 +195,21 @@ public:
     // Empty when the text is not such an address.
     static std::string normalisedHost(std::string_view text);
 
+    // An empty host means no game server: every address below is empty and
+    // the game runs on its built-in content.
     static const std::string& serverHost();
+    static bool isOffline() { return serverHost().empty(); }
+
+    // The paths of the game server's services, below its host.
+    static constexpr std::string_view PATH_GET_BASIC_GALLERIE = "/quilmar/get_basic_gallery.php";
+    static constexpr std::string_view PATH_GET_YEAR_PAINTINGS = "/quilmar/get_year_paintings.php";
+    static constexpr std::string_view PATH_GET_FRESCO_PAINTING = "/quilmar/get_fresco_painting.php";
+    static constexpr std::string_view PATH_GET_WEEK_PAINTING = "/quilmar/get_week_painting.php";
+    static constexpr std::string_view PATH_GET_STORY_PAINTINGS = "/quilmar/get_story_paintings.php";
+    static constexpr std::string_view PATH_GET_WEEK_AND_YEAR = "/getBrimselWeekAndYear.php";
+    static constexpr std::string_view PATH_ONLINE_SHOP = "/quilmar/getOnlineShop.php";
+    static constexpr std::string_view PATH_TEXT_DATABASE = "/quilmar/Text/QuilmarDBTexts.json";
+    static constexpr std::string_view PATH_STORY_DATABASE = "/quilmar/Text/QuilmarStoriesTexts.json";
 
     // The game server's services: the host followed by the service's path.
     static const std::string& URL_GET_BASIC_GALLERIE();

@@ -7,8 +7,8 @@
 #include "board/BoardPool.h"
 #include "board/Slot.h"
 #include "platform/core/Scene.h"
-#include "platform/effects/Animator.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/anim/Animator.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Label.h"
 
 namespace {

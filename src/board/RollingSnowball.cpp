@@ -2,7 +2,7 @@
 
 #include "board/BoardMotion.h"
 #include "platform/core/Scene.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 
 void RollingSnowball::start() {
     rotationController = 0;

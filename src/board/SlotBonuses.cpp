@@ -15,7 +15,7 @@
 #include "board/MagicStar.h"
 #include "board/MagicTimer.h"
 #include "board/Slot.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/TransformExtension.h"

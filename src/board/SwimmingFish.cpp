@@ -5,7 +5,7 @@
 
 #include "board/BoardMotion.h"
 #include "platform/core/Scene.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 
 engine::Image* SwimmingFish::image() const { return gameObject().getComponent<engine::Image>(); }

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "board/BoardPool.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 

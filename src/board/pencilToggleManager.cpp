@@ -1,6 +1,7 @@
 #include "board/pencilToggleManager.h"
 
 #include "board/Board.h"
+#include "board/Game.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -16,10 +17,17 @@ void tint(const engine::Ref<engine::GameObject>& part, engine::Color colour) {
 
 engine::Toggle* pencilToggleManager::toggle() const { return gameObject().getComponent<engine::Toggle>(); }
 
+Board* pencilToggleManager::owner() const {
+    if (Board* b = board.get()) return b;
+    return Game::instance ? Game::instance->board.get() : nullptr;
+}
+
 void pencilToggleManager::awake() {
     if (isEraser) {
-        tint(checkmark, engine::Color::black());
         color = engine::Color::black();
+        tint(checkmark, color);
+        // The eraser's notice selects the eraser.
+        index = -1;
     }
     // The scene's binding of the toggle to this pencil, made once per object.
     if (engine::Toggle* t = toggle(); t && !bound) {
@@ -31,8 +39,8 @@ void pencilToggleManager::awake() {
 void pencilToggleManager::Init(int pIndex, engine::Color colour) {
     index = pIndex;
     setColor(colour);
-    const Board* owner = board.get();
-    SetColorBlind(owner && owner->services.playerData && owner->services.playerData->colorBlind());
+    const Board* b = owner();
+    SetColorBlind(b && b->services.playerData && b->services.playerData->colorBlind());
 }
 
 void pencilToggleManager::setColor(engine::Color colour) {
@@ -44,9 +52,9 @@ void pencilToggleManager::setColor(engine::Color colour) {
 void pencilToggleManager::SetColorBlind(bool on) {
     engine::Image* symbol = colorBlindImage.get();
     if (!symbol) return;
-    const Board* owner = board.get();
-    if (on && owner && index >= 0 && index < static_cast<int>(owner->colorBlindSprites.size()))
-        symbol->sprite = owner->colorBlindSprites[index];
+    const Board* b = owner();
+    if (on && b && index >= 0 && index < static_cast<int>(b->colorBlindSprites.size()))
+        symbol->sprite = b->colorBlindSprites[static_cast<std::size_t>(index)];
     symbol->gameObject().setActive(on);
 }
 
@@ -55,9 +63,11 @@ void pencilToggleManager::ChangeBackgroundColor(engine::Color colour) {
 }
 
 void pencilToggleManager::switchPencil(bool isActive) {
-    if (!isActive) return;
-    if (Board* owner = board.get())
-        if (BoardLevelPlay* level = owner->playServices.level) level->changeColor(index, true);
+    Board* b = owner();
+    BoardLevelPlay* level = b ? b->playServices.level : nullptr;
+    if (!level) return;
+    level->pencilSwitched(gameObject());
+    if (isActive) level->changeColor(index, true);
 }
 
 void pencilToggleManager::InitAnimation() {
@@ -70,9 +80,9 @@ void pencilToggleManager::InitAnimation() {
     if (index < 0) return;
     // A delayed call survives a hidden bar, as the pencils' intro must.
     invoke("selectColour", delay, [this] {
-        Board* owner = board.get();
-        if (!owner) return;
-        if (BoardLevelPlay* level = owner->playServices.level) level->changeColor(index, false);
-        if (BoardSoundPlayer* sound = owner->services.sound) sound->playSound(BoardSoundPlayer::PLITCH);
+        Board* b = owner();
+        if (!b) return;
+        if (BoardLevelPlay* level = b->playServices.level) level->changeColor(index, false);
+        if (BoardSoundPlayer* sound = b->services.sound) sound->playSound(BoardSoundPlayer::PLITCH);
     });
 }

@@ -13,18 +13,20 @@ class Toggle;
 }  // namespace engine
 
 // One colour pencil of the palette, or the eraser: a toggle whose brush and
-// check mark take the pencil's colour.
+// check mark take the pencil's colour and whose notice selects its colour in
+// the level controller.
 class pencilToggleManager : public engine::Component {
 public:
     engine::Ref<engine::GameObject> brush;      // has an image
     engine::Ref<engine::GameObject> checkmark;  // has an image
     bool isEraser = false;
-    engine::Color color;
-    int index = 0;
+    engine::Color color = engine::Color::white();
+    int index = 0;  // -1 for the eraser
     engine::Ref<engine::Image> background;
     engine::Ref<engine::Image> colorBlindImage;  // may be absent
     engine::Tween transformTween;
-    // The board whose level controller, sounds and symbols the pencil uses.
+    // The board whose level controller, sounds and symbols the pencil uses;
+    // unset, the level controller's board (Game::instance).
     engine::Ref<Board> board;
 
     void Init(int pIndex, engine::Color colour);
@@ -41,5 +43,7 @@ protected:
     void awake() override;
 
 private:
+    Board* owner() const;
+
     bool bound = false;
 };

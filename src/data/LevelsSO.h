@@ -1,8 +1,44 @@
 #pragma once
 
-// The level database. It keeps no levels itself (the painting databases do):
-// it stands for the reader of one level document from the game server.
+#include <string>
+#include <string_view>
+
+#include "data/LevelStructClass.h"
+
+namespace engine {
+class XmlElement;
+}
+
+// The reader of one level document as the game server sends it: any root,
+// one backgroundColor element (attributes r, g, b from 0 to 1), one colors
+// element per palette colour in palette order (r, g, b, and as text the
+// comma-separated 0-based indexes of the cells of that colour, row by row),
+// and as many line and column elements as the board has lines and columns.
 class LevelsSO {
 public:
+    static constexpr int MAX_COLORS = 4;
+
+    struct Result {
+        LevelStructClass level;
+        std::string error;  // empty when the document was read
+        bool ok() const { return error.empty(); }
+    };
+
+    // A text containing "Error" is the server's empty answer: an empty level
+    // of that id (white, no colours, no cells). Anything that does not parse,
+    // a cell index outside the board, a board without cells or a palette
+    // without colours or with more than four is a failure, logged and
+    // reported in the result.
+    static Result FillData(std::string_view text, int levelId, bool skipFirstCharacter);
+
+    // White for no element; r, g and b start at 1 and take the attributes
+    // present (a point as decimal separator); alpha is 1. False, with the
+    // colour unchanged, when an attribute is not a number.
+    static bool getColor(const engine::XmlElement* element, engine::Color& color);
+    static engine::Color getColor(const engine::XmlElement* element);
+
     virtual ~LevelsSO() = default;
+
+    // Does nothing.
+    void test(int) {}
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/SheetDataAsset.h"
+
 // One row of a text table: the key and its text in each of the six languages.
 struct LanguageStructClass {
     std::string Name;
@@ -15,8 +17,20 @@ struct LanguageStructClass {
 };
 
 // A text table. Keys need not be unique: lookups take the first row.
-class TextDataSO {
+class TextDataSO : public SheetDataAsset {
 public:
-    virtual ~TextDataSO() = default;
     std::vector<LanguageStructClass> listOfLanguageStruct;
+
+    // The first row with that key, or null.
+    const LanguageStructClass* find(const std::string& key) const;
+
+    // Rebuilds the table from downloaded rows, dropping those without a key.
+    // Saving the UI table afterwards is the caller's.
+    void DoSomethingWithTheData(const std::vector<LanguageStructClass>& rows);
+    // Rebuilds the table from spreadsheet rows, column by column, every row kept.
+    void DoSomethingWithTheData(const std::vector<engine::JsonRow>& sheetRows);
+
+    // Downloaded rows: the members named like the row fields; a missing one
+    // reads as empty.
+    static std::vector<LanguageStructClass> rowsFrom(const std::vector<engine::JsonRow>& rows);
 };

@@ -9,7 +9,7 @@
 #include "board/MagicPoint.h"
 #include "board/MagicSnowball.h"
 #include "board/MagicTimer.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "support/BoardPlayBench.h"

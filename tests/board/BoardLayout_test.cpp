@@ -7,7 +7,7 @@
 #include "board/SlotBoxUI.h"
 #include "board/paintdrop.h"
 #include "board/pencilToggleManager.h"
-#include "platform/effects/ParticleSystem.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/texture/Sprite.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"

@@ -19,6 +19,7 @@ public:
     float bonusSeconds = 0;
     int bonusPoints = 0;
     std::vector<int> colorsSelected;
+    int pencilNotices = 0;
     BtMagic* magic = nullptr;
     BtHypothese* hypothese = nullptr;
 
@@ -35,6 +36,7 @@ public:
     void AddMadnessBonusTime(float seconds) override { bonusSeconds += seconds; }
     void addBonusPoints(int points) override { bonusPoints += points; }
     void changeColor(int index, bool) override { colorsSelected.push_back(index); }
+    void pencilSwitched(engine::GameObject&) override { ++pencilNotices; }
     BtMagic* buttonMagic() const override { return magic; }
     BtHypothese* buttonHypothese() const override { return hypothese; }
 

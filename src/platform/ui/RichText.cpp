@@ -60,6 +60,13 @@ Tag readTag(const std::string& text, std::size_t at) {
 
 }  // namespace
 
+std::optional<RichTextTag> readRichTextTag(const std::string& richText, std::size_t at) {
+    if (at >= richText.size() || richText[at] != '<') return std::nullopt;
+    Tag tag = readTag(richText, at);
+    if (!tag.valid) return std::nullopt;
+    return RichTextTag{tag.closing, tag.name, tag.value, tag.end};
+}
+
 std::string stripRichText(const std::string& richText) {
     std::string out;
     out.reserve(richText.size());

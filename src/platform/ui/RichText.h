@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,5 +19,16 @@ struct RichTextLink {
     bool operator==(const RichTextLink&) const = default;
 };
 std::vector<RichTextLink> richTextLinks(const std::string& richText);
+
+// One known tag, read as the functions above read it, so a drawing backend
+// takes exactly the same characters for markup.
+struct RichTextTag {
+    bool closing = false;
+    std::string name;     // lower case; "color" for "<#FF5656>"
+    std::string value;    // after '=', quotes removed; "#FF5656" for "<#FF5656>"
+    std::size_t end = 0;  // index just past '>'
+};
+// The known tag starting at richText[at] == '<'; none when those characters are plain text.
+std::optional<RichTextTag> readRichTextTag(const std::string& richText, std::size_t at);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
@@ -18,15 +19,6 @@ bool insideRect(const GameObject& o, Vec2 p) {
     return r.width > 0 && r.height > 0 && p.x >= r.x && p.x < r.x + r.width && p.y >= r.y && p.y < r.y + r.height;
 }
 
-// Sibling indices from the scene root down; `roots` is the scene's root order.
-std::vector<int> hierarchyPath(const GameObject& object, const std::vector<GameObject*>& roots) {
-    std::vector<int> path;
-    const GameObject* o = &object;
-    for (; o->parent(); o = o->parent()) path.push_back(o->siblingIndex());
-    path.push_back(static_cast<int>(std::find(roots.begin(), roots.end(), o) - roots.begin()));
-    std::reverse(path.begin(), path.end());
-    return path;
-}
 
 // Masks and canvas groups between the graphic and the top of its canvas tree.
 bool passesFilters(const GameObject& object, Vec2 p) {
@@ -51,11 +43,6 @@ bool passesFilters(const GameObject& object, Vec2 p) {
     return true;
 }
 
-struct Layer {
-    Canvas* canvas;
-    int order;
-    std::vector<int> path;
-};
 
 struct Walker {
     Vec2 point;
@@ -88,31 +75,18 @@ struct Walker {
     }
 };
 
-bool drawnByAncestors(const Canvas& canvas) {
-    for (GameObject* o = canvas.gameObject().parent(); o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>(); c && !c->enabled()) return false;
-    return true;
-}
 
 }  // namespace
 
 std::vector<RaycastResult> raycastUI(Scene& scene, Vec2 screenPoint) {
-    std::vector<Layer> layers;
-    const std::vector<GameObject*> roots = scene.roots();
-    for (Canvas* c : scene.system<EventSystem>().canvases()) {
-        if (!c->isActiveAndEnabled() || !(c->isRootCanvas() || c->overrideSorting) || !drawnByAncestors(*c)) continue;
-        layers.push_back({c, c->effectiveSortingOrder(), hierarchyPath(c->gameObject(), roots)});
-    }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
-        if (a.order != b.order) return a.order > b.order;
-        return a.path > b.path;
-    });
+    std::vector<Canvas*> layers = canvasesInDrawOrder(scene);
+    std::reverse(layers.begin(), layers.end());  // top-most layer first
     std::vector<RaycastResult> results;
-    for (const Layer& layer : layers) {
+    for (Canvas* layer : layers) {
         Walker walker;
         walker.point = screenPoint;
-        walker.order = layer.order;
-        walker.visit(layer.canvas->gameObject(), true);
+        walker.order = layer->effectiveSortingOrder();
+        walker.visit(layer->gameObject(), true);
         std::stable_sort(walker.hits.begin(), walker.hits.end(),
                          [](const RaycastResult& a, const RaycastResult& b) { return a.depth > b.depth; });
         results.insert(results.end(), walker.hits.begin(), walker.hits.end());

@@ -1,0 +1,242 @@
+// Random level generator benchmark. For every size the game makes, with fixed
+// seeds: Google Benchmark timings of single attempts (counting column step
+// and the literal in-memory enumeration), then a report of levels per second,
+// attempts per level, time to a level, candidate counts, memory, and the
+// verdict of an independent SAT check on a sample.
+//
+//   generator_bench [benchmark flags]   timings and the report
+//   generator_bench --dump              every level of the report run, one per line
+//   generator_bench --report-only       the report without the timings
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include "SatChecker.h"
+#include "madness/NonogramSolver.h"
+#include "madness/RandomManager.h"
+#include "madness/SeedBuilder.h"
+
+namespace {
+
+using RM = RandomManager;
+
+struct Size {
+    const char* name;
+    int rows, columns;
+    int levels;           // levels made for the report
+    int literalAttempts;  // attempts run both ways for the comparison
+    int satSample;        // levels checked by the SAT solver
+};
+
+const Size SIZES[] = {
+    {"5x5", 5, 5, 1000, 200, 40},          {"10x10", 10, 10, 1000, 100, 40},
+    {"10 rows x 5", 10, 5, 500, 100, 40},  {"5 rows x 10", 5, 10, 500, 100, 40},
+    {"15 rows x 10", 15, 10, 100, 20, 25}, {"15x15", 15, 15, 100, 20, 25},
+};
+constexpr int SIZE_COUNT = sizeof(SIZES) / sizeof(SIZES[0]);
+// The literal enumeration gives up past this many candidates of one column,
+// which keeps its memory near a few hundred megabytes.
+constexpr std::uint64_t LITERAL_CAP = 1'000'000;
+
+struct Attempt {
+    RM::GeneratedLevel level;
+    RM::GenerationStats stats;
+    double seconds = 0;
+};
+
+// Attempt number n of a size always draws from the same seeds.
+Attempt attempt(int sizeIndex, std::uint32_t n, RM::ColumnStepKind kind) {
+    const Size& size = SIZES[sizeIndex];
+    const std::uint32_t seed = 1'000'003u * static_cast<std::uint32_t>(sizeIndex + 1) + 7u * n;
+    engine::SeededRandom clues(seed), order(seed ^ 0x9E3779B9u), turn(seed * 2654435761u);
+    Attempt a;
+    RM::GenerationOptions options;
+    options.columnStep = kind;
+    options.literalCandidateCap = kind == RM::ColumnStepKind::Literal ? LITERAL_CAP : 0;
+    options.stats = &a.stats;
+    const auto start = std::chrono::steady_clock::now();
+    a.level = RM::generateMadnesslevelString(size.rows, size.columns, clues, order, turn, engine::CancellationToken{},
+                                             options);
+    a.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return a;
+}
+
+void BM_Attempt(benchmark::State& state) {
+    const int sizeIndex = static_cast<int>(state.range(0));
+    const auto kind = state.range(1) ? RM::ColumnStepKind::Literal : RM::ColumnStepKind::Counting;
+    std::uint32_t n = 0;
+    double levels = 0, cut = 0;
+    std::uint64_t largest = 0;
+    for (auto _ : state) {
+        const Attempt a = attempt(sizeIndex, n++, kind);
+        levels += a.level.succeeded() ? 1 : 0;
+        cut += a.stats.literalCutShort ? 1 : 0;
+        largest = std::max(largest, a.stats.largestCandidateCount);
+    }
+    state.counters["levels/s"] = benchmark::Counter(levels, benchmark::Counter::kIsRate);
+    state.counters["attempts/level"] = levels > 0 ? static_cast<double>(n) / levels : 0;
+    state.counters["max candidates"] = static_cast<double>(largest);
+    if (kind == RM::ColumnStepKind::Literal) state.counters["cut short"] = cut / n;
+    state.SetLabel(std::string(SIZES[sizeIndex].name) + (state.range(1) ? " literal" : " counting"));
+}
+BENCHMARK(BM_Attempt)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);
+
+double percentile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size())));
+    return values[std::min(values.size() - 1, rank == 0 ? 0 : rank - 1)];
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool playable(const std::string& level, const Size& size) {
+    if (level.size() != static_cast<std::size_t>(size.rows * size.columns)) return false;
+    std::set<char> used(level.begin(), level.end());
+    for (char ch : used)
+        if (ch < '0' || ch > '3') return false;
+    return used.size() >= 2;
+}
+
+struct SizeReport {
+    std::vector<double> timeToLevel;
+    std::vector<RM::GeneratedLevel> levels;
+    long attempts = 0;
+    double seconds = 0;
+    std::uint64_t largestCandidates = 0;
+    std::size_t peakBytes = 0;
+};
+
+SizeReport makeLevels(int sizeIndex, bool dump) {
+    const Size& size = SIZES[sizeIndex];
+    SizeReport report;
+    std::uint32_t n = 0;
+    while (static_cast<int>(report.levels.size()) < size.levels) {
+        double elapsed = 0;
+        while (true) {
+            const Attempt a = attempt(sizeIndex, n++, RM::ColumnStepKind::Counting);
+            ++report.attempts;
+            elapsed += a.seconds;
+            report.largestCandidates = std::max(report.largestCandidates, a.stats.largestCandidateCount);
+            report.peakBytes = std::max(report.peakBytes, a.stats.largestWorkingBytes);
+            if (a.level.succeeded()) {
+                report.levels.push_back(a.level);
+                if (dump)
+                    std::printf("%s\t%s\n", a.level.levelString.c_str(),
+                                a.level.levelCode.empty() ? "-" : a.level.levelCode.c_str());
+                break;
+            }
+        }
+        report.timeToLevel.push_back(elapsed);
+        report.seconds += elapsed;
+    }
+    return report;
+}
+
+void printReport() {
+    const SatChecker sat;
+    std::printf("\nGenerator report (fixed seeds, one core)\n");
+    if (sat.available()) std::printf("independent check: SAT encoding solved by %s\n", sat.solverName().c_str());
+    else std::printf("independent check: no SAT solver found (install cadical or minisat)\n");
+
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        const Size& size = SIZES[i];
+        const SizeReport r = makeLevels(i, false);
+        int valid = 0, unique = 0;
+        for (const auto& level : r.levels) {
+            valid += playable(level.levelString, size) ? 1 : 0;
+            unique += NonogramSolver::countLevelSolutions(level.levelString, size.columns, 4) == 1 ? 1 : 0;
+        }
+        const double count = static_cast<double>(r.levels.size());
+        std::printf("\n%s: %d levels in %.2f s: %.1f levels/s, %.2f attempts/level\n", size.name, size.levels, r.seconds,
+                    count / r.seconds, static_cast<double>(r.attempts) / count);
+        std::printf("  time to a level: p50 %.2f ms, p95 %.2f ms, p99 %.2f ms, max %.2f ms\n",
+                    1e3 * percentile(r.timeToLevel, 0.50), 1e3 * percentile(r.timeToLevel, 0.95),
+                    1e3 * percentile(r.timeToLevel, 0.99), 1e3 * percentile(r.timeToLevel, 1.0));
+        std::printf("  largest candidate count of one column: %llu; peak column-step memory: %.1f KiB\n",
+                    static_cast<unsigned long long>(r.largestCandidates), static_cast<double>(r.peakBytes) / 1024.0);
+        std::printf("  playable by the board: %d/%d; unique by the exact solver: %d/%d\n", valid, size.levels, unique,
+                    size.levels);
+
+        if (sat.available()) {
+            std::map<SatChecker::Verdict, int> verdicts;
+            const int sample = std::min(size.satSample, static_cast<int>(r.levels.size()));
+            for (int k = 0; k < sample; ++k) {
+                // Spread the sample over the whole run.
+                const auto& level = r.levels[static_cast<std::size_t>(k) * r.levels.size() / sample];
+                ++verdicts[sat.check(level.levelString, size.columns, 4)];
+            }
+            std::printf("  SAT check of %d levels:", sample);
+            for (const auto& [verdict, n] : verdicts) std::printf(" %s %d", SatChecker::name(verdict), n);
+            std::printf(" (unique fraction %.3f)\n",
+                        sample > 0 ? static_cast<double>(verdicts[SatChecker::Verdict::Unique]) / sample : 0.0);
+        }
+
+        // The same attempts with the literal enumeration.
+        double oursSeconds = 0, literalSeconds = 0;
+        std::size_t oursBytes = 0, literalBytes = 0;
+        std::uint64_t literalCandidates = 0;
+        int identical = 0, cut = 0;
+        for (int n = 0; n < size.literalAttempts; ++n) {
+            const Attempt ours = attempt(i, static_cast<std::uint32_t>(n), RM::ColumnStepKind::Counting);
+            const Attempt literal = attempt(i, static_cast<std::uint32_t>(n), RM::ColumnStepKind::Literal);
+            oursSeconds += ours.seconds;
+            literalSeconds += literal.seconds;
+            oursBytes = std::max(oursBytes, ours.stats.largestWorkingBytes);
+            literalBytes = std::max(literalBytes, literal.stats.largestWorkingBytes);
+            literalCandidates = std::max(literalCandidates, literal.stats.largestCandidateCount);
+            cut += literal.stats.literalCutShort ? 1 : 0;
+            identical += ours.level.levelString == literal.level.levelString ? 1 : 0;
+        }
+        std::printf("  literal enumeration over the first %d attempts: time x%.2f of ours, peak memory x%.1f of ours "
+                    "(%.1f MiB), largest list %llu, cut short at %llu candidates %d times, same outcome %d/%d\n",
+                    size.literalAttempts, oursSeconds > 0 ? literalSeconds / oursSeconds : 0.0,
+                    oursBytes > 0 ? static_cast<double>(literalBytes) / static_cast<double>(oursBytes) : 0.0,
+                    static_cast<double>(literalBytes) / (1024.0 * 1024.0),
+                    static_cast<unsigned long long>(literalCandidates), static_cast<unsigned long long>(LITERAL_CAP), cut,
+                    identical, size.literalAttempts);
+    }
+    std::printf("\nprocess peak resident memory: %.1f MiB\n", static_cast<double>(peakRssKb()) / 1024.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool dump = false, reportOnly = false;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--dump") == 0) dump = true;
+        else if (std::strcmp(argv[i], "--report-only") == 0) reportOnly = true;
+        else rest.push_back(argv[i]);
+    }
+    if (dump) {
+        for (int i = 0; i < SIZE_COUNT; ++i) makeLevels(i, true);
+        return 0;
+    }
+    if (!reportOnly) {
+        int restCount = static_cast<int>(rest.size());
+        benchmark::Initialize(&restCount, rest.data());
+        if (benchmark::ReportUnrecognizedArguments(restCount, rest.data())) return 1;
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    printReport();
+    return 0;
+}

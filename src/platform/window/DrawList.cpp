@@ -1,0 +1,211 @@
+#include "platform/window/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+#include "platform/core/Scene.h"
+#include "platform/texture/Sprite.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/window/FillGeometry.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kCaretBlinkSeconds = 0.5;
+
+
+
+std::optional<Rect> intersect(const std::optional<Rect>& clip, Rect r) {
+    if (!clip) return r;
+    const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+    const float x1 = std::min(clip->x + clip->width, r.x + r.width);
+    const float y1 = std::min(clip->y + clip->height, r.y + r.height);
+    return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Vec2 rotateAbout(Vec2 p, Vec2 pivot, float cosA, float sinA) {
+    const Vec2 d = p - pivot;
+    return {pivot.x + d.x * cosA - d.y * sinA, pivot.y + d.x * sinA + d.y * cosA};
+}
+
+struct Builder {
+    Scene& scene;
+    std::vector<DrawCommand> commands;
+    std::unordered_map<const Graphic*, Color> tints;
+    std::unordered_map<const Label*, const InputField*> focusedFields;
+
+    void walk(GameObject& o, bool isLayerRoot, std::optional<Rect> clip) {
+        if (o.destroyed() || !o.activeSelf()) return;
+        if (!isLayerRoot)
+            if (auto* canvas = o.getComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting))
+                return;  // not drawn, or drawn as a layer of its own
+        const Mask* mask = nullptr;
+        bool clips = false;
+        for (auto& c : o.components()) {
+            Component* comp = c.get();
+            if (comp->destroyed() || !comp->enabled()) continue;
+            if (auto* m = dynamic_cast<Mask*>(comp)) {
+                mask = m;
+                clips = true;
+            } else if (dynamic_cast<RectMask2D*>(comp)) {
+                clips = true;
+            } else if (auto* field = dynamic_cast<InputField*>(comp)) {
+                if (field->isFocused() && field->textComponent) focusedFields[field->textComponent.get()] = field;
+            }
+            if (auto* s = dynamic_cast<Selectable*>(comp); s && s->targetGraphic)
+                tints[s->targetGraphic.get()] = selectionTint(s->currentSelectionState());
+        }
+        for (auto& c : o.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || g->destroyed() || !g->enabled()) continue;
+            if (mask && !mask->showMaskGraphic) continue;
+            emit(*g, clip);
+        }
+        if (clips) clip = intersect(clip, o.transform().worldRect());
+        std::vector<Ref<GameObject>> children(o.children().begin(), o.children().end());
+        for (auto& child : children)
+            if (child) walk(*child, false, clip);
+    }
+
+    void emit(const Graphic& g, const std::optional<Rect>& clip) {
+        const float alpha = g.visibleAlpha();
+        if (!(alpha > 0)) return;
+        if (clip && (clip->width <= 0 || clip->height <= 0)) return;
+        if (auto* image = dynamic_cast<const Image*>(&g))
+            emitImage(*image, clip, alpha);
+        else if (auto* label = dynamic_cast<const Label*>(&g))
+            emitLabel(*label, clip, alpha);
+    }
+
+    void emitImage(const Image& image, const std::optional<Rect>& clip, float alpha) {
+        const Transform& t = image.transform();
+        const auto corners = t.worldCorners();  // bottom-left, top-left, top-right, bottom-right
+        Vec2 bl = corners[0].xy(), tl = corners[1].xy(), br = corners[3].xy();
+        const Rect world = t.worldRect();
+        if (world.width <= 0 || world.height <= 0) return;
+
+        DrawCommand cmd;
+        cmd.graphic = &image;
+        cmd.clip = clip;
+        cmd.color = image.color.withAlpha(alpha);
+
+        Rect uvRect{0, 0, 1, 1};
+        Rect area{0, 0, 1, 1};  // the part of the rectangle the picture takes, in unit coordinates
+        if (image.sprite && image.sprite->texture() && image.sprite->texture()->width() > 0 &&
+            image.sprite->texture()->height() > 0) {
+            const Sprite& sprite = *image.sprite;
+            const float tw = static_cast<float>(sprite.texture()->width());
+            const float th = static_cast<float>(sprite.texture()->height());
+            const Rect r = sprite.rect();
+            uvRect = {r.x / tw, r.y / th, r.width / tw, r.height / th};
+            cmd.texture = sprite.texture();
+            if (image.preserveAspect && r.width > 0 && r.height > 0) {
+                const float spriteAspect = r.width / r.height, rectAspect = world.width / world.height;
+                if (rectAspect > spriteAspect) {
+                    const float w = spriteAspect / rectAspect;
+                    area = {(1 - w) / 2, 0, w, 1};
+                } else {
+                    const float h = rectAspect / spriteAspect;
+                    area = {0, (1 - h) / 2, 1, h};
+                }
+            }
+        }
+
+        const std::vector<Vec2> unit = image.type == Image::Type::Filled
+                                           ? fillTriangles(image.fillMethod, image.fillOrigin, image.fillClockwise,
+                                                           image.drawnFillAmount())
+                                           : fullQuadTriangles();
+        if (unit.empty()) return;
+        const float angle = drawnRotation(image.gameObject()) * std::numbers::pi_v<float> / 180;
+        const float cosA = std::cos(angle), sinA = std::sin(angle);
+        const Vec2 pivot = t.position().xy();
+        const Vec2 across = br - bl, up = tl - bl;
+        cmd.triangles.reserve(unit.size());
+        for (Vec2 u : unit) {
+            const Vec2 a{area.x + u.x * area.width, area.y + u.y * area.height};
+            Vec2 p = bl + across * a.x + up * a.y;
+            if (angle != 0) p = rotateAbout(p, pivot, cosA, sinA);
+            cmd.triangles.push_back({p, {uvRect.x + u.x * uvRect.width, uvRect.y + u.y * uvRect.height}});
+        }
+        commands.push_back(std::move(cmd));
+    }
+
+    void emitLabel(const Label& label, const std::optional<Rect>& clip, float alpha) {
+        const Transform& t = label.transform();
+        DrawText text;
+        text.box = t.worldRect();
+        if (text.box.width <= 0 && text.box.height <= 0) return;
+        text.runs = richTextRuns(label.text, label.color.withAlpha(alpha), label.fontSize, label.richText);
+        text.alignment = label.alignment;
+        text.pivot = t.position().xy();
+        text.pixelsPerUnit = std::fabs(t.lossyScale().y);
+        if (focusedFields.count(&label)) {
+            text.caret = std::fmod(scene.time().time, 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
+            text.caretColor = label.color.withAlpha(alpha);
+        }
+        if (text.runs.empty() && !text.caret) return;
+        DrawCommand cmd;
+        cmd.graphic = &label;
+        cmd.clip = clip;
+        cmd.color = label.color.withAlpha(alpha);
+        cmd.rotation = drawnRotation(label.gameObject());
+        cmd.text = std::move(text);
+        commands.push_back(std::move(cmd));
+    }
+
+    void applyTints() {
+        for (DrawCommand& cmd : commands) {
+            auto it = tints.find(cmd.graphic);
+            if (it == tints.end()) continue;
+            const Color k = it->second;
+            auto tint = [&](Color& c) { c = {c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a}; };
+            tint(cmd.color);
+            if (cmd.text) {
+                for (TextRun& run : cmd.text->runs) tint(run.color);
+                tint(cmd.text->caretColor);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Color selectionTint(Selectable::SelectionState state) {
+    switch (state) {
+        case Selectable::SelectionState::Normal:
+            return {1, 1, 1, 1};
+        case Selectable::SelectionState::Highlighted:
+        case Selectable::SelectionState::Selected:
+            return {0.96f, 0.96f, 0.96f, 1};
+        case Selectable::SelectionState::Pressed:
+            return {0.78f, 0.78f, 0.78f, 1};
+        case Selectable::SelectionState::Disabled:
+            return {0.78f, 0.78f, 0.78f, 0.5f};
+    }
+    return {1, 1, 1, 1};
+}
+
+float drawnRotation(const GameObject& object) {
+    float degrees = 0;
+    for (const GameObject* o = &object; o; o = o->parent()) degrees += o->transform().localEulerAngles.z;
+    return degrees;
+}
+
+std::vector<DrawCommand> buildDrawList(Scene& scene) {
+    Builder builder{scene, {}, {}, {}};
+    for (Canvas* layer : canvasesInDrawOrder(scene)) builder.walk(layer->gameObject(), true, std::nullopt);
+    builder.applyTints();
+    return std::move(builder.commands);
+}
+
+}  // namespace engine

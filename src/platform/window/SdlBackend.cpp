@@ -1,0 +1,319 @@
+#include "platform/window/SdlBackend.h"
+
+#include <SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/window/DrawList.h"
+#include "platform/window/ScreenMapping.h"
+#include "platform/window/SdlAudioDevice.h"
+#include "platform/window/SdlCanvasRenderer.h"
+#include "platform/window/SdlLibrary.h"
+#include "platform/window/TouchTracker.h"
+
+namespace engine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The window's size: the screen's shape, half its size at most, and small
+// enough to fit the desktop's usable area with a margin.
+void windowSizeFor(const ScreenInfo& screen, int& width, int& height) {
+    const float sw = static_cast<float>(std::max(screen.width, 1)), sh = static_cast<float>(std::max(screen.height, 1));
+    float scale = 0.5f;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0)
+        scale = std::min({scale, 0.95f * static_cast<float>(usable.w) / sw, 0.92f * static_cast<float>(usable.h) / sh});
+    width = std::max(1, static_cast<int>(std::lround(sw * scale)));
+    height = std::max(1, static_cast<int>(std::lround(sh * scale)));
+}
+
+// Under the address sanitizer only: SDL unloads the GL driver on the way out,
+// and the leak check then finds the driver's memory without its code to vouch
+// for it. Kept loaded to the end, the driver's memory is still its own.
+void keepLoadedLibrariesToTheEnd() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    std::shared_ptr<SdlLibrary> library;
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string rendererName;
+    std::unique_ptr<SdlCanvasRenderer> canvas;
+
+    SDL_Texture* frame = nullptr;  // the scene's screen, drawn each frame
+    int frameWidth = 0, frameHeight = 0;
+    bool framePresented = false;
+
+    std::shared_ptr<SdlAudioDevice> audio;
+    bool audioTried = false;
+    Scene* attached = nullptr;
+
+    TouchTracker touches;
+    bool touchesSeen = false;
+    int targetFrameRate = 60;
+    bool screenMaySleep = true;
+
+    FrameTimes intervals, drawTimes;
+    std::optional<Clock::time_point> lastPresent;
+
+    ~Impl() {
+        if (frame) SDL_DestroyTexture(frame);
+        canvas.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    ScreenMapping inputMapping() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return ScreenMapping::fit(frameWidth, frameHeight, w, h);
+    }
+
+    bool ensureFrame(int width, int height) {
+        if (frame && frameWidth == width && frameHeight == height) return true;
+        if (frame) SDL_DestroyTexture(frame);
+        frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+        framePresented = false;
+        if (!frame) {
+            Log::error("SdlBackend: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
+                       " frame: " + SdlLibrary::lastError());
+            frameWidth = frameHeight = 0;
+            return false;
+        }
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+        frameWidth = width;
+        frameHeight = height;
+        return true;
+    }
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::string& whyNot) {
+    if (std::string reason = SdlLibrary::noDisplayReason(); !reason.empty()) {
+        whyNot = reason;
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->library = SdlLibrary::acquire();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = SdlLibrary::lastError();
+        return nullptr;
+    }
+    impl->videoStarted = true;
+
+    int width = 0, height = 0;
+    windowSizeFor(screen, width, height);
+    impl->window = SDL_CreateWindow("Zarnikel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        whyNot = "cannot open a window: " + SdlLibrary::lastError();
+        return nullptr;
+    }
+    // No vsync: the frame loop keeps the game's own frame rate (60, or 30 to save the battery).
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl->renderer)
+        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!impl->renderer) {
+        whyNot = "cannot draw in the window: " + SdlLibrary::lastError();
+        return nullptr;
+    }
+    keepLoadedLibrariesToTheEnd();
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(impl->renderer, &info) == 0 && info.name) impl->rendererName = info.name;
+    impl->canvas = std::make_unique<SdlCanvasRenderer>(impl->renderer);
+    if (!impl->ensureFrame(std::max(screen.width, 1), std::max(screen.height, 1))) {
+        whyNot = "cannot draw the screen: " + SdlLibrary::lastError();
+        return nullptr;
+    }
+    SDL_StartTextInput();
+    SDL_EnableScreenSaver();
+    Log::info("SdlBackend: " + std::to_string(width) + "x" + std::to_string(height) + " window, " +
+              impl->rendererName + " renderer");
+    return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(impl)));
+}
+
+SdlBackend::SdlBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::attach(Scene& scene) {
+    if (impl_->attached == &scene) return;
+    impl_->attached = &scene;
+    if (!impl_->audioTried) {
+        impl_->audioTried = true;
+        std::string error;
+        impl_->audio = SdlAudioDevice::open(error);
+        if (!impl_->audio) Log::warning("SdlBackend: no sound output (" + error + "); sounds are not heard");
+    }
+    if (impl_->audio) scene.system<AudioSystem>().setDevice(impl_->audio);
+}
+
+void SdlBackend::pollInput(Scene& scene) {
+    attach(scene);
+    Impl& m = *impl_;
+    Input& input = scene.input();
+    const ScreenMapping mapping = m.inputMapping();
+    auto at = [&](float x, float y) { return mapping.windowToScreen({x, y}); };
+    auto fingerAt = [&](float nx, float ny) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(m.window, &w, &h);
+        return at(nx * static_cast<float>(w), ny * static_cast<float>(h));
+    };
+    auto isBack = [](SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_AC_BACK; };
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                scene.requestQuit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.pointerDown(at(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    input.pointerUp(at(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                input.pointerMove(at(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_FINGERDOWN:
+                m.touchesSeen = true;
+                m.touches.down(e.tfinger.fingerId, fingerAt(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                m.touches.move(e.tfinger.fingerId, fingerAt(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                m.touches.up(e.tfinger.fingerId, fingerAt(e.tfinger.x, e.tfinger.y));
+                break;
+            case SDL_KEYDOWN:
+                if (isBack(e.key.keysym.sym)) {
+                    if (!e.key.repeat) input.backDown();
+                } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    input.typeText("\b");
+                } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
+                    input.typeText("\n");
+                }
+                break;
+            case SDL_KEYUP:
+                if (isBack(e.key.keysym.sym)) input.backUp();
+                break;
+            case SDL_TEXTINPUT:
+                input.typeText(e.text.text);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.touches.cancelAll();
+                break;
+            default:
+                break;
+        }
+    }
+    if (m.touchesSeen) {
+        input.setTouches(m.touches.frame());
+        m.touchesSeen = !m.touches.empty();
+    }
+}
+
+void SdlBackend::present(Scene& scene) {
+    Impl& m = *impl_;
+    const Clock::time_point start = Clock::now();
+    if (m.lastPresent) m.intervals.add(std::chrono::duration<double>(start - *m.lastPresent).count());
+    m.lastPresent = start;
+
+    const ScreenInfo& screen = scene.screen();
+    if (!m.ensureFrame(std::max(screen.width, 1), std::max(screen.height, 1))) return;
+    // What a drawn frame shows: canvases placed on the screen and layouts done.
+    Canvas::forceUpdateCanvases(scene);
+    const std::vector<DrawCommand> commands = buildDrawList(scene);
+
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    m.canvas->draw(commands, m.frameHeight);
+    SDL_SetRenderTarget(m.renderer, nullptr);
+
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m.renderer, &outW, &outH);
+    const Rect area = ScreenMapping::fit(m.frameWidth, m.frameHeight, outW, outH).screenAreaInWindow();
+    const SDL_FRect dest{area.x, area.y, area.width, area.height};
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    SDL_RenderCopyF(m.renderer, m.frame, nullptr, &dest);
+    SDL_RenderPresent(m.renderer);
+    m.framePresented = true;
+    m.drawTimes.add(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+std::optional<Texture2D> SdlBackend::captureScreen() {
+    Impl& m = *impl_;
+    if (!m.frame || !m.framePresented) {
+        Log::warning("SdlBackend: no frame shown yet to capture");
+        return std::nullopt;
+    }
+    const int w = m.frameWidth, h = m.frameHeight;
+    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(w) * h * 4);
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    const int read = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4);
+    SDL_SetRenderTarget(m.renderer, nullptr);
+    if (read != 0) {
+        Log::error("SdlBackend: cannot read the screen: " + SdlLibrary::lastError());
+        return std::nullopt;
+    }
+    Texture2D shot(w, h);
+    std::vector<std::uint8_t>& pixels = shot.mutableData();
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y)  // the frame is top row first, a texture bottom row first
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
+                    topDown.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
+    shot.name = "screen";
+    shot.apply();
+    return shot;
+}
+
+void SdlBackend::setScreenMaySleep(bool maySleep) {
+    impl_->screenMaySleep = maySleep;
+    if (maySleep)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+void SdlBackend::setTargetFrameRate(int framesPerSecond) { impl_->targetFrameRate = framesPerSecond; }
+
+int SdlBackend::targetFrameRate() const { return impl_->targetFrameRate; }
+bool SdlBackend::screenMaySleep() const { return impl_->screenMaySleep; }
+bool SdlBackend::hasSound() const { return impl_->audio != nullptr; }
+std::string SdlBackend::rendererName() const { return impl_->rendererName; }
+const FrameTimes& SdlBackend::frameIntervals() const { return impl_->intervals; }
+const FrameTimes& SdlBackend::drawTimes() const { return impl_->drawTimes; }
+
+}  // namespace engine

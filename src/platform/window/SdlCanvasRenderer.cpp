@@ -1,0 +1,126 @@
+#include "platform/window/SdlCanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/texture/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255)); }
+
+}  // namespace
+
+SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
+
+SdlCanvasRenderer::~SdlCanvasRenderer() {
+    for (auto& [key, u] : textures_)
+        if (u.texture) SDL_DestroyTexture(u.texture);
+}
+
+SDL_Texture* SdlCanvasRenderer::upload(const std::shared_ptr<Texture2D>& texture) {
+    const Texture2D* key = texture.get();
+    auto it = textures_.find(key);
+    if (it != textures_.end() && it->second.source.lock() != texture) {
+        // The address was freed and taken by another picture.
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+        it = textures_.end();
+    }
+    if (it == textures_.end()) it = textures_.emplace(key, Uploaded{texture}).first;
+    Uploaded& u = it->second;
+    const bool resized = u.width != texture->width() || u.height != texture->height();
+    if (u.failed && !resized) return nullptr;  // said once; tried again only at another size
+    if (!u.texture || resized) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        u.width = texture->width();
+        u.height = texture->height();
+        // RGBA bytes as the texture keeps them; its bottom row is the SDL texture's first, so
+        // texture coordinates need no turning over.
+        u.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, u.width, u.height);
+        if (!u.texture) {
+            Log::error("SdlCanvasRenderer: cannot make a " + std::to_string(u.width) + "x" + std::to_string(u.height) +
+                       " texture: " + SDL_GetError());
+            u.failed = true;
+            return nullptr;
+        }
+        u.failed = false;
+        SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(u.texture, nullptr, texture->data().data(), u.width * 4);
+        u.revision = texture->appliedRevision();
+        u.filter = texture->filterMode;
+        SDL_SetTextureScaleMode(u.texture, u.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        return u.texture;
+    }
+    if (u.filter != texture->filterMode) {
+        u.filter = texture->filterMode;
+        SDL_SetTextureScaleMode(u.texture, u.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (u.revision != texture->appliedRevision()) {
+        SDL_UpdateTexture(u.texture, nullptr, texture->data().data(), u.width * 4);
+        u.revision = texture->appliedRevision();
+    }
+    return u.texture;
+}
+
+void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight) {
+    if (!command.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = *command.clip;
+    const int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.x + c.width));
+    const int top = static_cast<int>(std::floor(static_cast<float>(frameHeight) - (c.y + c.height)));
+    const int bottom = static_cast<int>(std::ceil(static_cast<float>(frameHeight) - c.y));
+    const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frameHeight) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const float h = static_cast<float>(frameHeight);
+    for (const DrawCommand& cmd : commands) {
+        setClip(cmd, frameHeight);
+        if (cmd.text) {
+            text_.draw(cmd, frameHeight);
+            continue;
+        }
+        if (cmd.triangles.empty()) continue;
+        SDL_Texture* texture = nullptr;
+        if (cmd.texture) {
+            texture = upload(cmd.texture);
+            if (!texture) continue;
+        }
+        const SDL_Color color{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b), channel(cmd.color.a)};
+        vertices_.clear();
+        // SDL refuses a whole shape for a texture coordinate a rounding error outside 0..1.
+        for (const DrawVertex& v : cmd.triangles)
+            vertices_.push_back({{v.position.x, h - v.position.y},
+                                 color,
+                                 {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+        if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) !=
+                0 &&
+            !geometryFailureSaid_) {
+            Log::error(std::string("SdlCanvasRenderer: a shape was not drawn: ") + SDL_GetError());
+            geometryFailureSaid_ = true;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    text_.endFrame();
+
+    // Let go of the copies of pictures nobody holds any more.
+    if (++frames_ % 120 == 0)
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.source.expired()) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = textures_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+}
+
+}  // namespace engine

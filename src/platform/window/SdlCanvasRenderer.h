@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/texture/Texture2D.h"
+#include "platform/window/DrawList.h"
+#include "platform/window/SdlTextRenderer.h"
+
+namespace engine {
+
+
+
+// Draws a frame's draw list with an SDL renderer onto the current target, a
+// frame of the scene's screen size (top row first). Pictures are uploaded
+// when first drawn and again after each apply(); the copy goes with its
+// texture.
+class SdlCanvasRenderer {
+public:
+    explicit SdlCanvasRenderer(SDL_Renderer* renderer);
+    ~SdlCanvasRenderer();
+    SdlCanvasRenderer(const SdlCanvasRenderer&) = delete;
+    SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
+
+    void draw(const std::vector<DrawCommand>& commands, int frameHeight);
+
+private:
+    struct Uploaded {
+        std::weak_ptr<Texture2D> source;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t revision = 0;
+        int width = 0, height = 0;
+        FilterMode filter = FilterMode::Point;
+        bool failed = false;
+    };
+    SDL_Texture* upload(const std::shared_ptr<Texture2D>& texture);
+    void setClip(const DrawCommand& command, int frameHeight);
+
+    SDL_Renderer* renderer_;
+    SdlTextRenderer text_;
+    std::unordered_map<const Texture2D*, Uploaded> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::uint64_t frames_ = 0;
+    bool geometryFailureSaid_ = false;
+};
+
+}  // namespace engine
