@@ -1,0 +1,67 @@
+#include "AssetRefs.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/formats/Json.h"
+
+namespace pictures {
+
+namespace {
+
+std::optional<engine::Json> readJson(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    engine::JsonParseResult parsed = engine::Json::parse(text.str());
+    if (!parsed.ok()) {
+        error = file.string() + ": " + parsed.error;
+        return std::nullopt;
+    }
+    return std::move(parsed.value);
+}
+
+Color colorOf(const std::string& text) {
+    if (text.size() < 7 || text[0] != '#') return hex(0xFF00FF);
+    const auto value = static_cast<std::uint32_t>(std::stoul(text.substr(1, 6), nullptr, 16));
+    return hex(value);
+}
+
+}  // namespace
+
+const AssetRefs::Theme* AssetRefs::theme(const std::string& name) const {
+    for (const Theme& t : themes)
+        if (t.name == name) return &t;
+    return nullptr;
+}
+
+std::optional<AssetRefs> AssetRefs::read(const std::filesystem::path& dir, std::string& error) {
+    const auto catalogue = readJson(dir / "catalogue.json", error);
+    const auto themes = catalogue ? readJson(dir / "themes.json", error) : std::nullopt;
+    const auto chests = themes ? readJson(dir / "chests.json", error) : std::nullopt;
+    if (!chests) return std::nullopt;
+
+    AssetRefs refs;
+    for (const std::string& kind : catalogue->keys())
+        for (const engine::Json& entry : catalogue->get(kind).elements()) {
+            Item item{kind, entry.getString("name"), entry.getString("sprite"), {}};
+            const engine::Json parts = entry.get("parts");
+            for (const std::string& part : parts.keys()) item.parts[part] = parts.getString(part);
+            refs.items.push_back(std::move(item));
+        }
+    for (const engine::Json& entry : themes->get("themes").elements())
+        refs.themes.push_back({entry.getString("name"), colorOf(entry.getString("lightColor")),
+                               colorOf(entry.getString("darkColor")), colorOf(entry.getString("buttonColor")),
+                               colorOf(entry.getString("catavatarBackgroundColor")),
+                               colorOf(entry.getString("completionColor")), entry.getString("headerSprite"),
+                               entry.getString("frameSprite"), entry.getString("labelSprite")});
+    for (const engine::Json& entry : chests->get("chests").elements())
+        refs.chests.push_back({entry.getString("name"), entry.getString("openSprite"), entry.getString("closeSprite")});
+    return refs;
+}
+
+}  // namespace pictures
