@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "board/ErrorSprite.h"
 #include "board/LineClue.h"
 #include "data/DataContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/LayoutElement.h"
 
 namespace {
 
@@ -20,6 +22,12 @@ constexpr float NUMBER_MARGIN = 0.225f;
 engine::Prefab Board::makeErrorSpriteTemplate() {
     return {"ErrorSprite", [](engine::GameObject& object) {
                 object.scene().createObject("highlight", &object).setActive(false);
+                object.addComponent<ErrorSprite>();
+                // It spans its clue holder instead of taking a place among the clues.
+                object.addComponent<engine::LayoutElement>().ignoreLayout = true;
+                object.transform().anchorMin = {0, 0};
+                object.transform().anchorMax = {1, 1};
+                object.transform().sizeDelta = {0, 0};
             }};
 }
 
@@ -83,6 +91,7 @@ void Board::loadBoard(const LevelStructClass& level) {
     }
 
     if (services.screens) services.screens->setCameraBackgroundColor(backgroundColors[currentBackgroundColor]);
+    finishBuild();
 }
 
 std::string Board::whyLevelIsRefused(const LevelStructClass& level, std::size_t paletteSize) {
@@ -236,6 +245,8 @@ void Board::placeErrorMarkers() {
 }
 
 void Board::clearBoard() {
+    // A snapshot belongs to the board it was taken on.
+    dropHypotheseSnapshot();
     lineArrayListNumbers.clear();
     columnArrayListNumbers.clear();
     slotBoard.clear();

@@ -1,21 +1,35 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/BoardPlayServices.h"
 #include "board/BoardServices.h"
+#include "board/BoardTemplates.h"
 #include "board/Number.h"
 #include "board/Slot.h"
 #include "data/LevelStructClass.h"
 #include "platform/core/Math.h"
 #include "platform/core/Prefab.h"
+#include "platform/core/RandomSource.h"
+#include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
 #include "screens/SpawnableBehaviour.h"
 
+class BoardUI;
+class BtHypothese;
+class BtMagic;
+class RollingSnowball;
+class SwimmingFish;
 namespace engine {
+class Image;
+class ParticleSystem;
 class Sprite;
 class Texture2D;
 }  // namespace engine
@@ -123,7 +137,7 @@ public:
     bool IsMadnessWin() const;
     void hideAllErrors();
 
-    // ---- resets ----
+    // ---- resets (BoardResets.cpp) ----
     // Every cell empty, without undo records, and no hypothesis marks.
     void clearAll();
     // Every cell back to its size; with pCheckSlot every line and column is checked.
@@ -148,8 +162,10 @@ public:
 
 protected:
     void awake() override;
-    // Pooled objects go back only in clearBoard, never when the board is hidden.
-    void onDisable() override {}
+    // Pooled objects go back only in clearBoard, never when the board is hidden;
+    // the board's own tweens stop (BoardDisplay.cpp).
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     std::vector<engine::Ref<Number>> makeNumbers(const std::vector<int>& cells);
@@ -164,4 +180,155 @@ private:
 
     int coinsCatchedInOneGame = 0;
     std::vector<engine::Color> boardPalette;
+
+    // =====================================================================
+    // Display, coins and bonus objects, magic tools and hypothesis mode.
+    // Defined in BoardDisplay.cpp, BoardCoins.cpp, BoardMagicTools.cpp and
+    // BoardHypothesis.cpp.
+    // =====================================================================
+public:
+    BoardPlayServices playServices;
+
+    // ---- display ----
+    engine::Ref<BoardUI> boardUI;
+    engine::Ref<engine::Image> backgroundAndroidIOS;
+    engine::Ref<engine::Image> backgroundTop;
+    std::vector<engine::Ref<engine::Image>> madnessTopBackground;
+    // The colour wave: copies of the template go under waveColorParent.
+    engine::Prefab waveColor = BoardTemplates::waveColor();
+    engine::Ref<engine::GameObject> waveColorParent;
+    engine::Tween waveBannerTween;
+    std::vector<engine::Tween> listOfBoardTweens;
+    // Colour-blind guides, one per palette index, each with an image.
+    std::array<engine::Ref<engine::GameObject>, 4> verticalDaltonienObjects;
+    std::array<engine::Ref<engine::GameObject>, 4> horizontalDaltonienObjects;
+
+    // ---- coins and bonus objects ----
+    engine::Prefab chineseIngotTemplate = BoardTemplates::chineseIngot();
+    engine::Prefab easterEggTemplate = BoardTemplates::easterEgg();
+    engine::Prefab magicTimerTemplate = BoardTemplates::magicTimer();
+    engine::Prefab magicPencilTemplate = BoardTemplates::magicPencil();
+    engine::Prefab magicSnowballTemplate = BoardTemplates::magicSnowball();
+    engine::Prefab magicFishTemplate = BoardTemplates::magicFish();
+    engine::Prefab magicPointTemplate = BoardTemplates::magicPoint();
+    engine::Prefab magicStarTemplate = BoardTemplates::magicStar();
+    engine::Prefab floatingChestTemplate = BoardTemplates::floatingChest();
+    engine::Prefab flottingStarTemplate = BoardTemplates::flottingStar();
+    engine::Prefab goldCoinHint = BoardTemplates::particles("goldCoinHint", 1, true);
+    engine::Prefab goldCoinOK = BoardTemplates::particles("goldCoinOK", 1, false);
+    engine::Prefab goldCoinMissed = BoardTemplates::particles("goldCoinMissed", 1, false);
+    engine::Prefab coinGFX = BoardTemplates::particles("coinGFX", 1.5f, false);
+    engine::Prefab coinGFX_chinese = BoardTemplates::particles("coinGFX_chinese", 1.5f, false);
+    engine::Prefab coinGFX_pirate = BoardTemplates::particles("coinGFX_pirate", 1.5f, false);
+    static constexpr int magicSardinePercentDefault = 20;
+    int magicSardinePercent = magicSardinePercentDefault;
+    engine::Ref<Slot> specialObjectSlot;  // the pirate chest's cell
+    bool hasASpecialObject = false;
+    std::vector<engine::Ref<engine::GameObject>> MadnessBoardObjects;  // the spring flowers
+    // Growth stages of the spring flowers: at least 6 pictures.
+    std::vector<std::shared_ptr<engine::Sprite>> MadnessFlowerSprites;
+
+    // ---- magic tools (the stocks of the four season tools are above) ----
+    engine::Prefab RollingSnowballTemplate = BoardTemplates::rollingSnowball();
+    engine::Prefab SwimmingFishTemplate = BoardTemplates::swimmingFish();
+    engine::Prefab fallingStarTemplate = BoardTemplates::fallingStar();
+
+    // ---- hypothesis snapshot ----
+    std::vector<int> slotColorSaved;  // empty: no colours kept
+    std::vector<bool> errorLinesSave;
+    std::vector<bool> errorColumnSave;
+    std::vector<std::vector<bool>> lineArrayListNumbersSave;
+    std::vector<std::vector<bool>> columnArrayListNumbersSave;
+
+    // The draws of the coin roll, the drops and the tools.
+    engine::RandomSource& random();
+
+    // ---- display (BoardDisplay.cpp) ----
+    void changeBannerBackgroundColor(int index, const LevelStructClass& level, bool changeTopColor);
+    void ChangeBannerBackgroundColor(engine::GameObject& wave);
+    void PunchNumbers(int index);
+    void UpdateBlindModeSlots(bool pValue, bool SlotNeedToBeUpdated);
+    void SwitchBackgroundColor();
+    void AddTweenToList(const engine::Tween& tween);
+    void ClearAllTweens();
+
+    // ---- coins and bonus drops (BoardCoins.cpp) ----
+    void RandomMagicCoin();
+    void generateMagicCoin();
+    bool CanGenerateNumberOfMagicCoins() const;
+    void generateMagicChest(int turn);
+    engine::GameObject* generateFlottingStar();
+    engine::ParticleSystem* DisplayCoinHint(Slot& slot);
+    void DisplayCoinCatch(Slot& slot, bool isGoodCatch);
+    void ActivateRandomBonus(Slot& slot, RandomProBonus bonus);
+    void ActivateFloatingChest(Slot& slot);
+    void SpawnCoins(int quantity, Slot& slot);
+    void ShowFailureIndicator(Slot& slot);
+    void PunchFlowers();
+    void HideAllCoins(bool hide);
+    // A timed madness bonus ran out on its cell: a new one may drop.
+    void bonusExpired();
+    // A madness run, not training: the bonuses, the grey eraser wave.
+    bool isMadnessRun() const;
+
+    // ---- magic tools (BoardMagicTools.cpp) ----
+    // The magic button's tap on a cell: the tool of the mode (the season's in
+    // madness, the magic pencil otherwise) paid from its stock. Refused, with
+    // nothing painted or paid, when the stock is empty or the level is over.
+    bool useMagicTool(Slot& cell, bool hypothesis);
+    // The stock of the season's tool (madness) shown by the magic button.
+    int seasonToolStock() const;
+    void useMagicPencil(Slot& cell, bool hypothesis);
+    void useMagicStar(Slot& cell, bool hypothesis);
+    void useMagicFish(Slot& cell, bool hypothesis);
+    void useMagicSnowball(Slot& cell, bool hypothesis);
+    Slot* giveNextAvailableSlot(const Slot& slot);
+    void checkOneSLot(int line, int column, std::vector<Slot*>& list) const;
+    void PaintAfterDelay(Slot& slot, bool hypothesis);
+    // The level is won (outside hypothesis mode) or over, or the board of
+    // that build is gone: tools stop painting.
+    bool toolsAreOver(int build) const;
+    engine::Routine DoMagicPencilEffect(std::map<int, std::vector<engine::Ref<Slot>>> map, bool hypothesis);
+    engine::Routine DoTheSwimming(int trailLength, engine::Ref<Slot> slot, bool hypothesis,
+                                  engine::Ref<SwimmingFish> fish);
+    engine::Routine DoTheSnowTrail(int trailLength, engine::Ref<Slot> slot, bool hypothesis,
+                                   engine::Ref<RollingSnowball> snowball);
+
+    // ---- hypothesis (BoardHypothesis.cpp; the board resets are in BoardResets.cpp) ----
+    void saveBoard(bool pHypotheseMode);
+    void acceptHypothese();
+    void cancelHypothese(bool isForReinit);
+    void cancelConnexion();
+    // A hypothesis was started on this board and not yet accepted or cancelled.
+    bool isHypotheseStarted() const { return hypotheseStarted; }
+    // The last undo record is the first one made in the current hypothesis:
+    // taking it back ends hypothesis mode. Later changes of the first
+    // hypothesis cell do not.
+    bool lastRecordStartsHypothese() const;
+    // Game::Undo, before it takes back the last record: when that record
+    // started the hypothesis, every cell goes back to full size, the board's
+    // hypothesis ends and true is returned (the controller then leaves
+    // hypothesis mode and restores the cell with Slot::reverseFirstHypothese).
+    bool takeBackHypotheseStart();
+
+private:
+    // The madness objects of the season, placed at each build.
+    void placeSeasonObjects();
+    // Called at the end of each successful build: the season objects and the
+    // colour-blind guides for the new palette.
+    void finishBuild();
+    void dropHypotheseSnapshot();
+    void paintWithTool(Slot& slot, bool hypothesis);
+    void popSlot(Slot& slot, float delay);
+    engine::GameObject& spawnEffect(const engine::Prefab& prefab, Slot& slot);
+    void playFlash(const engine::Prefab& prefab, Slot& slot);
+    void recordPooled(engine::GameObject* object);
+    void paySpawnedCoins(int quantity, Slot& slot);
+    BtMagic* magicButton() const;
+    BtHypothese* hypotheseButton() const;
+
+    std::unique_ptr<engine::SeededRandom> ownRandom;
+    bool hypotheseStarted = false;
+    // Counts the builds, so a tool routine of an earlier board stops.
+    int boardBuild = 0;
 };

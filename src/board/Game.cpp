@@ -109,14 +109,69 @@ void Game::setMagicToggleOff() {
 void Game::setSeasonToolStock(bool training) {
     Board* b = board.get();
     if (!b) return;
-    const GameMadness::BonusName tool = neighbours.madness ? neighbours.madness->seasonTool() : GameMadness::madPencil;
-    switch (tool) {
-        case GameMadness::snowballs: b->MagicSnowballCount = training ? 2 : 5; break;
-        case GameMadness::fish: b->MagicFishCount = training ? 1 : 3; break;
-        case GameMadness::fallingstar: b->MagicStarCount = training ? 1 : 3; break;
-        case GameMadness::madPencil:
-        default: b->RandomPencilCount = training ? 1 : 3; break;
+    // All four, so a stock of an earlier season never carries into this run.
+    b->RandomPencilCount = training ? 1 : 3;
+    b->MagicSnowballCount = training ? 2 : 5;
+    b->MagicFishCount = training ? 1 : 3;
+    b->MagicStarCount = training ? 1 : 3;
+}
+
+void Game::wireBoard() {
+    Board* b = board.get();
+    if (!b) return;
+    BoardPlayServices& play = b->playServices;
+    play.level = this;
+    PlayerInfo* p = profile();
+    LocalInfo* device = settings();
+    const bool ownProfile = boardProfile_ && play.profile == &*boardProfile_;
+    if (!play.profile || ownProfile) {
+        // The records may have been loaded again since the last level.
+        const std::int32_t event = boardProfile_ ? boardProfile_->assetVersionNumber : 0;
+        boardProfile_.reset();
+        play.profile = nullptr;
+        if (p && device) {
+            boardProfile_.emplace(*p, *device);
+            boardProfile_->assetVersionNumber = event;
+            play.profile = &*boardProfile_;
+        }
     }
+    if (!play.reactions) play.reactions = &boardReactions_;
+    if (!play.random) play.random = &DataContext::current().randomSource();
+    if (!neighbours.tools || (boardTools_ && neighbours.tools == boardTools_.get())) {
+        if (!boardTools_ || &boardTools_->board != b) boardTools_ = std::make_unique<BoardGameTools>(*b);
+        neighbours.tools = boardTools_.get();
+    }
+}
+
+// ---------------------------------------------------------------- the board's questions
+
+BoardLevelPlay::SeasonNames Game::season() const {
+    const std::int32_t number = neighbours.madness ? neighbours.madness->currentSeason() : 0;
+    return number >= beta && number <= Spring ? static_cast<SeasonNames>(number) : beta;
+}
+
+BoardLevelPlay::bonusName Game::seasonBonusName() const {
+    switch (neighbours.madness ? neighbours.madness->seasonTool() : GameMadness::madPencil) {
+        case GameMadness::snowballs: return snowballs;
+        case GameMadness::fish: return fish;
+        case GameMadness::fallingstar: return fallingstar;
+        case GameMadness::madPencil:
+        default: return madPencil;
+    }
+}
+
+bool Game::madnessOverlaysHidden() const {
+    auto shown = [](const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); };
+    return randomProReady && !shown(randomProStartButton) && !shown(randomProChargingScreenNumbers);
+}
+
+void Game::addBonusPoints(int points) {
+    setRandomProPoints(RandomProPoints() + points);
+    bonusPoint += points;
+}
+
+void Game::pencilSwitched(engine::GameObject& pencil) {
+    if (!isEraserTempSelected) oldToggleSelected = &pencil;
 }
 
 // ---------------------------------------------------------------- level start
@@ -131,6 +186,7 @@ void Game::Init() {
 
 void Game::Init(const LevelStructClass& level, bool isRandom, bool isStory) {
     IsStory = isStory;
+    wireBoard();
     if (drawLinesOption) {
         erasePreDraw();
         SlotsToRemove.clear();
@@ -383,19 +439,15 @@ void Game::Undo() {
     if (Slot::slotQueue.empty()) return;
     const Slot::actionQueueElement last = Slot::slotQueue.back();
     Slot* cell = last.slot.get();
+    GameBoardTools* tools = neighbours.tools;
     // Only the record of the hypothesis's first change ends the hypothesis; a
     // later repaint of that same cell is undone like any other.
-    const bool firstHypothesisRecord =
-        static_cast<int>(Slot::slotQueue.size()) - 1 == Slot::indexOfLastActionQueueElementBeforeHypothese;
-    if (cell && cell->isFirstHypothese && isInHypotheseModeValue && firstHypothesisRecord) {
-        if (board) board->reinitAllSlotsSize(false);
+    if (isInHypotheseModeValue && tools && tools->takeBackHypotheseStart()) {
         isInHypotheseModeValue = false;
-        if (GameBoardTools* tools = neighbours.tools) {
-            tools->setHypothesisToggleSilently(false);
-            tools->setMagicInteractable(true);
-        }
+        tools->setHypothesisToggleSilently(false);
+        tools->setMagicInteractable(true);
         if (CatAvatar* cat = CatAvatar::Instance) cat->idle();
-        cell->reverseFirstHypothese(last.color, last.state, last.colorIndex);
+        if (cell) cell->reverseFirstHypothese(last.color, last.state, last.colorIndex);
     } else if (cell) {
         cell->reverse(last.color, last.state, last.colorIndex, last.isHypothese, isInHypotheseModeValue);
     }

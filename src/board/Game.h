@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGameReactions.h"
+#include "board/BoardGameTools.h"
 #include "board/BoardLevelController.h"
+#include "board/BoardLevelPlay.h"
 #include "board/BoardPlayerData.h"
 #include "board/GameNeighbours.h"
+#include "board/SavedBoardProfile.h"
 #include "cat/CatNeighbours.h"
 #include "data/LevelStructClass.h"
 #include "platform/core/Component.h"
@@ -21,6 +25,8 @@
 #include "platform/ui/PointerEventData.h"
 
 class Board;
+class BtHypothese;
+class BtMagic;
 class LocalInfo;
 class PaintThumbnail;
 class PaintingHeatMap;
@@ -44,6 +50,7 @@ class Texture2D;
 class Game : public engine::Component,
              public BoardLevelController,
              public BoardPlayerData,
+             public BoardLevelPlay,
              public CatLevelLink {
 public:
     // A 45 x 30 table of heat values, first index the row.
@@ -64,6 +71,9 @@ public:
     engine::Ref<engine::GameObject> buttonsBg;
     engine::Ref<engine::GameObject> topUI;
     engine::Ref<Board> board;
+    // The magic and hypothesis toggles beside the board (Game::buttonMagic, Game::buttonHypothese).
+    engine::Ref<BtMagic> magicButton;
+    engine::Ref<BtHypothese> hypotheseButton;
     engine::Ref<engine::Label> timerTxt;
     engine::Ref<engine::Label> MadnessTimerTxt;
     engine::Ref<engine::Label> MadnesstimeToAddTxt;
@@ -179,6 +189,17 @@ public:
     std::int32_t tutoState() const override;
     std::int32_t backgroundIndex() const override;
 
+    // ---- BoardLevelPlay ----
+    bool isPaused() const override { return pause; }
+    bool isGameOver() const override { return gameIsOver; }
+    SeasonNames season() const override;
+    bonusName seasonBonusName() const override;
+    bool madnessOverlaysHidden() const override;
+    void addBonusPoints(int points) override;
+    void pencilSwitched(engine::GameObject& pencil) override;
+    BtMagic* buttonMagic() const override { return magicButton.get(); }
+    BtHypothese* buttonHypothese() const override { return hypotheseButton.get(); }
+
     // ---- CatLevelLink ----
     bool isLevelShown() const override { return gameObject().activeInHierarchy(); }
     bool isMadnessCounterShown() const override { return randomProCounter && randomProCounter->activeInHierarchy(); }
@@ -192,7 +213,7 @@ public:
     engine::Routine launchReadyAnimation();
     void startRandomProLevel();
     void activateMadnessFrenzyTime(bool on);
-    void AddMadnessBonusTime(float seconds);
+    void AddMadnessBonusTime(float seconds) override;
     void Pause();
     // Also the cat's tutorial bubble, while it shows.
     void setPause(bool value) override { pause = value; }
@@ -211,7 +232,7 @@ public:
     void removeSlotsToRemove();
     void createDrops(float x, float y, engine::Color color);
     void handleSlotTouch(Slot& slot);
-    void changeColor(int index, bool changeTopColor);
+    void changeColor(int index, bool changeTopColor) override;
     void selectCross() { currentColorIndex = -1; }
     void HandleMagicButton();
     void Hypothese(bool value);
@@ -268,6 +289,10 @@ private:
     void setLabel(const engine::Ref<engine::Label>& label, const std::string& text);
     void setMagicToggleOff();
     void setSeasonToolStock(bool training);
+    // Gives the board this controller, the profile, the cat and popups and
+    // the shared random source, and gives this controller the board's tools,
+    // wherever the scene left them unset.
+    void wireBoard();
 
     // Input pieces.
     void readLinePointer(engine::Vec2 pointer);
@@ -299,6 +324,10 @@ private:
     void discardSavedMadnessRun();
     engine::Storage* heatMapStorage() const;
     void backUpMadnessRun();
+
+    std::optional<SavedBoardProfile> boardProfile_;
+    BoardGameReactions boardReactions_{*this};
+    std::unique_ptr<BoardGameTools> boardTools_;
 
     engine::EventSystem* eventSystem = nullptr;
     engine::PointerEventData pointerEvent;

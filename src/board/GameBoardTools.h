@@ -19,12 +19,15 @@ public:
     // ---- hypothesis snapshot ----
     virtual void saveBoard(bool hypothesisMode) = 0;
     virtual void cancelHypothese(bool isForReinit) = 0;
+    // Before undo takes back its last record: true when that record began the
+    // hypothesis, which then ends on the board (Board::takeBackHypotheseStart).
+    virtual bool takeBackHypotheseStart() = 0;
 
-    // ---- magic tools, each painting from the touched cell ----
-    virtual void useMagicPencil(Slot& slot, bool hypothesis) = 0;
-    virtual void useMagicStar(Slot& slot, bool hypothesis) = 0;
-    virtual void useMagicFish(Slot& slot, bool hypothesis) = 0;
-    virtual void useMagicSnowball(Slot& slot, bool hypothesis) = 0;
+    // ---- magic tools ----
+    // The tool of the mode (the season's in madness, the magic pencil
+    // otherwise) painting from the touched cell, paid from its stock; false
+    // when refused (no stock, or the level is over), with nothing painted or paid.
+    virtual bool useMagicTool(Slot& slot, bool hypothesis) = 0;
 
     // ---- board effects ----
     virtual void changeBannerBackgroundColor(int colorIndex, const LevelStructClass& level, bool changeTopColor) = 0;

@@ -264,32 +264,11 @@ void Game::handleSlotTouch(Slot& slot) {
 
     if (tools && tools->isMagicToggleOn()) {
         hasUsedMagicMode = true;
-        if (IsRandomPro()) {
-            int* stock = &b->RandomPencilCount;
-            switch (neighbours.madness ? neighbours.madness->seasonTool() : GameMadness::madPencil) {
-                case GameMadness::fallingstar:
-                    tools->useMagicStar(slot, isInHypotheseModeValue);
-                    stock = &b->MagicStarCount;
-                    break;
-                case GameMadness::fish:
-                    tools->useMagicFish(slot, isInHypotheseModeValue);
-                    stock = &b->MagicFishCount;
-                    break;
-                case GameMadness::snowballs:
-                    tools->useMagicSnowball(slot, isInHypotheseModeValue);
-                    stock = &b->MagicSnowballCount;
-                    break;
-                case GameMadness::madPencil:
-                default: tools->useMagicPencil(slot, isInHypotheseModeValue); break;
-            }
-            if (*stock > 0) --*stock;
-            tools->setMagicToggle(false);
-        } else {
-            tools->useMagicPencil(slot, isInHypotheseModeValue);
-            if (PlayerInfo* p = profile(); p && p->magicPaintBrushNumber > 0) p->useOneMagicPaintBrushNumber();
-            if (!Constants_quilmar::DEBUG_MAGIC_BRUSH) tools->setMagicToggle(false);
-        }
-        if (neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::MAGIC_PAINT);
+        // The board pays the tool from its stock (the brushes outside madness)
+        // and refuses it, painting nothing, when there is none left.
+        const bool used = tools->useMagicTool(slot, isInHypotheseModeValue);
+        if (!used || IsRandomPro() || !Constants_quilmar::DEBUG_MAGIC_BRUSH) tools->setMagicToggle(false);
+        if (used && neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::MAGIC_PAINT);
         b->checkThisSlot(slot);
         return;
     }
@@ -350,14 +329,7 @@ void Game::HandleMagicButton() {
     } else {
         int stock = 0;
         if (IsRandomPro()) {
-            const Board* b = board.get();
-            switch (neighbours.madness ? neighbours.madness->seasonTool() : GameMadness::madPencil) {
-                case GameMadness::snowballs: stock = b ? b->MagicSnowballCount : 0; break;
-                case GameMadness::fish: stock = b ? b->MagicFishCount : 0; break;
-                case GameMadness::fallingstar: stock = b ? b->MagicStarCount : 0; break;
-                case GameMadness::madPencil:
-                default: stock = b ? b->RandomPencilCount : 0; break;
-            }
+            if (const Board* b = board.get()) stock = b->seasonToolStock();
         } else if (const PlayerInfo* p = profile()) {
             stock = p->getMagicPaintBrushNumber();
         }

@@ -16,6 +16,8 @@ public:
     virtual BonusName seasonTool() const = 0;
     // The season is Spring (SeasonStruct::season 3): smaller points, shorter bonus time.
     virtual bool isSpringSeason() const = 0;
+    // The current season's number (SeasonStruct::season: 0 beta, 1 ColdWinter, 2 Pirate, 3 Spring).
+    virtual std::int32_t currentSeason() const = 0;
     // The first colour of the generator's colour list.
     virtual engine::Color firstRandomColor() const = 0;
     virtual void hideDiceWaitingScreen() = 0;

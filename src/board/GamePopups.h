@@ -12,6 +12,8 @@ public:
     // The pause popup's quit: the madness menu in a madness level, else home or the story.
     virtual void QuitGame() = 0;
     virtual void closePopup() = 0;
+    // Closes the popup without the cat coming back on screen (a cancelled connection).
+    virtual void closePopupWithoutShowingCat() = 0;
     // The fish box given at the end of a small madness run.
     virtual void displaySardineChest() = 0;
 };

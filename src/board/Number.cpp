@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/LineClue.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
 
 engine::Prefab Number::makeTemplate() {
     return {"Number", [](engine::GameObject& object) {
@@ -39,6 +40,7 @@ void Number::setColor(engine::Color color, int index) {
 void Number::setCheckDirect(bool checked, bool isRestarting) {
     if (numberMistake) numberMistake->setActive(false);
     check = checked;
+    killTweens();
     transform().localScale = initScale;
     transform().localEulerAngles = engine::Vec3::zero();
     if (checked && isRestarting) showImage(false);
@@ -57,6 +59,7 @@ void Number::setCheck(bool checked) {
         return;
     }
     check = checked;
+    killTweens();
     transform().localScale = initScale;
     transform().localEulerAngles = engine::Vec3::zero();
     if (checked) {
@@ -83,19 +86,26 @@ void Number::UpdateColor() {
     if (Board* owner = board.get()) owner->UpdatecolorFromNumbers(MemoryOfColorIndex);
 }
 
-// Animated once the tween layer lands: scale to 0 over 0.5 s (in-back) then
-// hide, with a punch of 360 degrees about the vertical axis over 0.4 s.
 void Number::playCheckAnimation() {
-    transform().localScale = engine::Vec3::zero();
-    transform().localEulerAngles = engine::Vec3::zero();
-    hide();
+    transformScaleTween = engine::tween::scaleTo(transform(), engine::Vec3::zero(), 0.5f)
+                              .setEase(engine::Ease::InBack)
+                              .onComplete([this] { hide(); });
+    transformTween =
+        engine::tween::punchRotation(transform(), {0, 360, 0}, 0.4f, 10, 1).setEase(engine::Ease::OutCirc);
 }
 
-// Animated once the tween layer lands: from scale 0 to initScale over 0.2 s (out-back).
 void Number::playUncheckAnimation() {
-    transform().localScale = initScale;
+    transform().localScale = engine::Vec3::zero();
+    transformScaleTween = engine::tween::scaleTo(transform(), initScale, 0.2f).setEase(engine::Ease::OutBack);
     showImage(true);
 }
+
+void Number::killTweens() {
+    transformTween.kill();
+    transformScaleTween.kill();
+}
+
+void Number::onDisable() { killTweens(); }
 
 void Number::showImage(bool shown) {
     if (numberImage) numberImage->setActive(shown);

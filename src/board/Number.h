@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
 
 class Board;
 
@@ -33,6 +34,8 @@ public:
     engine::Color numberImageColor;
     // The board that owns the clue; a tap on the clue selects its pencil there.
     engine::Ref<Board> board;
+    engine::Tween transformTween;       // the spin of a tick
+    engine::Tween transformScaleTween;  // the shrink of a tick, the pop of an untick
 
     void setText(std::int16_t value);
     void checkIsAGroup();
@@ -52,7 +55,11 @@ public:
     void Init(engine::Vec3 scale) { initScale = scale; }
     void UpdateColor();
 
+protected:
+    void onDisable() override;
+
 private:
+    void killTweens();
     // Shrinks away with a spin, then hides.
     void playCheckAnimation();
     // Pops back in to its resting scale.

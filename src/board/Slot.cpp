@@ -2,6 +2,8 @@
 
 #include "board/Board.h"
 #include "platform/core/Scene.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
 std::deque<Slot::actionQueueElement> Slot::slotQueue;
 int Slot::nbMaxOfSlotInSlotQueue = 350;
@@ -16,6 +18,14 @@ engine::Prefab Slot::makeTemplate() {
                 image.setActive(false);
                 blind.setActive(false);
                 light.setActive(false);
+                // The cell takes the pointer even while empty; its picture fills it.
+                object.addComponent<engine::Image>().color = engine::Color::clear();
+                for (engine::GameObject* part : {&image, &blind, &light}) {
+                    part->transform().anchorMin = {0, 0};
+                    part->transform().anchorMax = {1, 1};
+                    part->transform().sizeDelta = {0, 0};
+                    part->addComponent<engine::Image>().raycastTarget = false;
+                }
                 Slot& slot = object.addComponent<Slot>();
                 slot.sprite = &image;
                 slot.blindSprite = &blind;
@@ -36,6 +46,7 @@ void Slot::init(std::int16_t pLine, std::int16_t pColumn, int solutionIndex) {
     showSprite(false);
     if (blindSprite) blindSprite->setActive(false);
     correctColorIndex = solutionIndex;
+    removeBonuses();
 }
 
 void Slot::Touch() {
@@ -44,6 +55,9 @@ void Slot::Touch() {
 }
 
 void Slot::toggle(engine::Color color, int index, bool hypothesis, bool coinRoll) {
+    if (Board* owner = board.get())
+        if (BoardLevelPlay* level = owner->playServices.level; level && level->season() == BoardLevelPlay::Spring)
+            owner->PunchFlowers();
     changeToColored(color, index, hypothesis, coinRoll, false);
     currentColorIndex = index;
 }
@@ -68,6 +82,7 @@ void Slot::changeToColored(engine::Color color, int index, bool hypothesis, bool
     currentState = Colored;
     spritePicture = Picture::squareColorSprite;
     spriteColor = color;
+    if (engine::Image* image = sprite ? sprite->getComponent<engine::Image>() : nullptr) image->color = color;
     showSprite(true);
     punchSprite();
 
@@ -81,10 +96,17 @@ void Slot::changeToColored(engine::Color color, int index, bool hypothesis, bool
         ++owner->completion;
     }
 
-    // Only the player's own paint reaches a new best; the coin roll on it
-    // belongs to the coins of the board.
-    if (coinRoll && owner && index == correctColorIndex && owner->completion > owner->maxOfCompletion)
+    // Painting a cell settles whatever it carries, replays included.
+    if (owner && hasAnyBonus()) {
+        owner->canGenerateCoins = true;
+        owner->DisplayCoinCatch(*this, index == correctColorIndex);
+    }
+
+    // Only the player's own paint reaches a new best, and rolls for a coin.
+    if (coinRoll && owner && index == correctColorIndex && owner->completion > owner->maxOfCompletion) {
         owner->maxOfCompletion = owner->completion;
+        owner->RandomMagicCoin();
+    }
 
     SetBlindMode(playerColorBlind());
 }
@@ -115,22 +137,32 @@ void Slot::reverse(engine::Color color, States state, int index, bool wasHypothe
 void Slot::reverseFirstHypothese(engine::Color color, States state, int index) {
     reverse(color, state, index, false, false);
     spritePicture = Picture::squareColorSprite;
+    transformTween.kill();
     transform().localScale = engine::Vec3::one();
 }
 
 void Slot::setFirstHypothese() {
     isFirstHypothese = true;
     spritePicture = Picture::tagSprite;
+    // The tagged cell stays at full size, unlike the other hypothesis cells.
+    transformTween.kill();
     transform().localScale = engine::Vec3::one();
 }
 
-// Animated once the tween layer lands: the first hypothesis cell shrinks to 0
-// over 0.7 s (in-back) before it comes back as a plain cell.
+// The first hypothesis cell shrinks away over 0.7 s before it comes back as a plain cell.
 void Slot::reinitToDefaultSize() {
+    transformTween.kill();
     transform().localScale = engine::Vec3::one();
     if (!isFirstHypothese) return;
     isFirstHypothese = false;
-    reinitFirstHypothese();
+    transformTween.kill();
+    spriteTween.kill();
+    engine::tween::killTweensOf(transform());
+    engine::Sequence shrink = engine::tween::sequence(*this);
+    shrink.append(engine::tween::scaleTo(transform(), engine::Vec3::zero(), 0.7f).setEase(engine::Ease::InBack))
+        .appendCallback([this] { reinitFirstHypothese(); });
+    transformTween = shrink;
+    if (Board* owner = board.get()) owner->AddTweenToList(shrink);
 }
 
 void Slot::reinitFirstHypothese() {
@@ -190,10 +222,20 @@ void Slot::showSprite(bool shown) {
 }
 
 void Slot::punchSprite() {
-    if (sprite) sprite->transform().localScale = engine::Vec3::one();
+    engine::GameObject* image = sprite.get();
+    if (!image) return;
+    spriteTween.kill();
+    image->transform().localScale = engine::Vec3::one();
+    spriteTween = engine::tween::punchScale(image->transform(), {-0.4f, -0.4f, 1}, 0.3f, 10, 1)
+                      .setEase(engine::Ease::OutBounce);
 }
 
-void Slot::scaleCellTo(engine::Vec3 scale) { transform().localScale = scale; }
+void Slot::scaleCellTo(engine::Vec3 scale) {
+    transformTween.kill();
+    // A hypothesis cell shrinks over 0.5 s, a replayed one settles in 0.1 s.
+    const float duration = scale.x < 1 ? 0.5f : 0.1f;
+    transformTween = engine::tween::scaleTo(transform(), scale, duration);
+}
 
 bool Slot::playerColorBlind() const {
     Board* owner = board.get();

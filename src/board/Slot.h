@@ -8,8 +8,22 @@
 #include "platform/core/Math.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/Tween.h"
 
 class Board;
+class ChineseIngot;
+class EasterEgg;
+class FlottingChest;
+class FlottingStar;
+class MagicFish;
+class MagicPencil;
+class MagicPoint;
+class MagicSnowball;
+class MagicStar;
+class MagicTimer;
+namespace engine {
+class ParticleSystem;
+}
 
 // One cell of the board: its solution colour, its painted colour, and the
 // undo list that all cells share.
@@ -95,9 +109,88 @@ public:
 private:
     void addRecord();
     void showSprite(bool shown);
-    // Punch of the image's scale by (-0.4, -0.4, 1) over 0.3 s, once the tween layer lands.
+    // Punch of the image's scale by (-0.4, -0.4, 1) over 0.3 s.
     void punchSprite();
-    // Animated once the tween layer lands (0.5 s for a hypothesis, 0.1 s for a replay).
+    // 0.5 s for a hypothesis paint, 0.1 s for a replayed one.
     void scaleCellTo(engine::Vec3 scale);
     bool playerColorBlind() const;
+
+    // =====================================================================
+    // Bonuses dropped on the cell and the cell's animations (SlotBonuses.cpp).
+    // =====================================================================
+public:
+    // The bonus object of each kind attached to the cell; stale while its flag is false.
+    engine::Ref<engine::GameObject> magicTimer, magicPencil, magicPoint, magicSnowball, magicFish, chineseIngot,
+        easterEgg, magicChest, flottingStar, magicStar;
+    bool hasAMagicCoin = false;
+    bool hasAChineseIngot = false;
+    bool hasAMagicTimer = false;
+    bool hasAMagicPencil = false;
+    bool hasAMagicPoint = false;
+    bool hasAMagicSnowball = false;
+    bool hasAMagicFish = false;
+    bool hasAMagicChest = false;
+    bool hasAMagicStar = false;
+    bool hasAFlottingStar = false;
+    bool hasAnEasterEgg = false;
+    // The coin hint sparkle over a coin cell.
+    engine::Ref<engine::ParticleSystem> coinHintGFX;
+    engine::Tween transformTween;
+    engine::Tween spriteTween;
+
+    bool hasAnyBonus() const;
+    // A coin, an ingot or an egg (classic play).
+    bool hasAClassicCoin() const { return hasAMagicCoin || hasAChineseIngot || hasAnEasterEgg; }
+    // A timer, pencil, snowball, points, fish, chest, flower or star (madness).
+    bool hasAMadnessObject() const;
+
+    void AddAMagicCoin();
+    void InitMagicCoinFromSave() { AddAMagicCoin(); }
+    void DisplayAddingCoinFX();
+    void AddAChineseIngot();
+    void AddAnEasterEgg();
+    void AddABonusTimer();
+    void AddABonusPencil();
+    void AddABonusSnowball();
+    void AddABonusFish();
+    void AddABonusStar();
+    void AddAFloatingChest(int turn);
+    engine::GameObject* AddAFlottingStar();
+    void AddABonusPoint(int points);
+    void AddExistingFloatingChest(FlottingChest& chest);
+
+    void DeleteMagicCoin() { hasAMagicCoin = false; }
+    void DeleteChineseIngot() { hasAChineseIngot = false; }
+    void DeleteEasterEgg() { hasAnEasterEgg = false; }
+    void DeleteFloatingChest() { hasAMagicChest = false; }
+    void DeleteFlottingStar() { hasAFlottingStar = false; }
+    void DeleteBonusFish() { hasAMagicFish = false; }
+    void DeleteBonusPencil() { hasAMagicPencil = false; }
+    void DeleteBonusPoint() { hasAMagicPoint = false; }
+    void DeleteBonusSnowball() { hasAMagicSnowball = false; }
+    void DeleteBonusStar() { hasAMagicStar = false; }
+    void DeleteBonusTimer() { hasAMagicTimer = false; }
+
+    // The attached object's component, or null when there is none.
+    MagicPencil* GetMagicPencil() const;
+    MagicSnowball* GetMagicSnowball() const;
+    MagicFish* GetMagicFish() const;
+    MagicStar* GetMagicStar() const;
+    MagicPoint* GetMagicPoint() const;
+    MagicTimer* GetMagicTimer() const;
+    ChineseIngot* GetChineseIngot() const;
+    EasterEgg* GeteasterEgg() const;
+    FlottingChest* GetMagicChest() const;
+    FlottingStar* GetFlottingStar() const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    // Ends every bonus still attached from an earlier level.
+    void removeBonuses();
+    // Takes a bonus object from the pool and attaches it (the object's own set-up is the caller's).
+    engine::GameObject* attachBonus(const engine::Prefab& prefab, engine::Ref<engine::GameObject>& field);
+    void playSound(int sound) const;
 };

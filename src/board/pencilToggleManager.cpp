@@ -2,76 +2,87 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
-#include "data/DataContext.h"
-#include "data/PlayerInfo.h"
-#include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Toggle.h"
 
 namespace {
-void tint(const engine::Ref<engine::GameObject>& object, engine::Color color) {
-    if (object)
-        if (auto* image = object->getComponent<engine::Image>()) image->color = color;
+
+void tint(const engine::Ref<engine::GameObject>& part, engine::Color colour) {
+    if (engine::GameObject* object = part.get())
+        if (auto* image = object->getComponent<engine::Image>()) image->color = colour;
 }
+
 }  // namespace
 
+engine::Toggle* pencilToggleManager::toggle() const { return gameObject().getComponent<engine::Toggle>(); }
+
+Board* pencilToggleManager::owner() const {
+    if (Board* b = board.get()) return b;
+    return Game::instance ? Game::instance->board.get() : nullptr;
+}
+
 void pencilToggleManager::awake() {
-    if (!isEraser) return;
-    color = {0, 0, 0, 1};
-    tint(checkmark, color);
-    // The eraser's notice selects the eraser.
-    index = -1;
+    if (isEraser) {
+        color = engine::Color::black();
+        tint(checkmark, color);
+        // The eraser's notice selects the eraser.
+        index = -1;
+    }
+    // The scene's binding of the toggle to this pencil, made once per object.
+    if (engine::Toggle* t = toggle(); t && !bound) {
+        t->onValueChanged.addPersistentListener(*this, [this](bool on) { switchPencil(on); });
+        bound = true;
+    }
 }
 
-void pencilToggleManager::Init(int pIndex, engine::Color pColor) {
+void pencilToggleManager::Init(int pIndex, engine::Color colour) {
     index = pIndex;
-    setColor(pColor);
-    const PlayerInfo* profile = DataContext::current().profile;
-    SetColorBlind(profile && profile->colorBlind);
+    setColor(colour);
+    const Board* b = owner();
+    SetColorBlind(b && b->services.playerData && b->services.playerData->colorBlind());
 }
 
-void pencilToggleManager::setColor(engine::Color pColor) {
-    tint(checkmark, pColor);
-    tint(brush, pColor);
-    color = pColor;
+void pencilToggleManager::setColor(engine::Color colour) {
+    tint(checkmark, colour);
+    tint(brush, colour);
+    color = colour;
 }
 
 void pencilToggleManager::SetColorBlind(bool on) {
-    engine::Image* image = colorBlindImage.get();
-    if (!image) return;
-    if (!on) {
-        image->gameObject().setActive(false);
-        return;
-    }
-    const Board* board = Game::instance ? Game::instance->board.get() : nullptr;
-    if (board && index >= 0 && index < static_cast<int>(board->colorBlindSprites.size()))
-        image->sprite = board->colorBlindSprites[static_cast<std::size_t>(index)];
-    image->gameObject().setActive(true);
+    engine::Image* symbol = colorBlindImage.get();
+    if (!symbol) return;
+    const Board* b = owner();
+    if (on && b && index >= 0 && index < static_cast<int>(b->colorBlindSprites.size()))
+        symbol->sprite = b->colorBlindSprites[static_cast<std::size_t>(index)];
+    symbol->gameObject().setActive(on);
 }
 
-void pencilToggleManager::ChangeBackgroundColor(engine::Color pColor) {
-    if (background) background->color = pColor;
+void pencilToggleManager::ChangeBackgroundColor(engine::Color colour) {
+    if (engine::Image* image = background.get()) image->color = colour;
 }
 
 void pencilToggleManager::switchPencil(bool isActive) {
-    Game* game = Game::instance;
-    if (!game) return;
-    if (!game->isEraserTempSelected) game->oldToggleSelected = &gameObject();
-    if (isActive) game->changeColor(index, true);
+    Board* b = owner();
+    BoardLevelPlay* level = b ? b->playServices.level : nullptr;
+    if (!level) return;
+    level->pencilSwitched(gameObject());
+    if (isActive) level->changeColor(index, true);
 }
 
 void pencilToggleManager::InitAnimation() {
-    engine::Transform& t = transform();
-    t.localScale = {0, 0, 1};
+    transform().localScale = {0, 0, 1};
     transformTween.kill();
-    const float delay = 2 - 0.5f * static_cast<float>(index);
-    transformTween = engine::tween::scaleTo(t, engine::Vec3{1, 1, 1}, 0.3f).setDelay(delay).setEase(engine::Ease::OutBack);
+    const float delay = 2.0f - 0.5f * static_cast<float>(index);
+    transformTween = engine::tween::scaleTo(transform(), engine::Vec3::one(), 0.3f)
+                         .setEase(engine::Ease::OutBack)
+                         .setDelay(delay);
     if (index < 0) return;
-    const int colour = index;
-    invoke("selectColour", delay, [colour] {
-        if (Game* game = Game::instance) {
-            game->changeColor(colour, false);
-            if (game->neighbours.sound) game->neighbours.sound->playSound(BoardSoundPlayer::PLITCH);
-        }
+    // A delayed call survives a hidden bar, as the pencils' intro must.
+    invoke("selectColour", delay, [this] {
+        Board* b = owner();
+        if (!b) return;
+        if (BoardLevelPlay* level = b->playServices.level) level->changeColor(index, false);
+        if (BoardSoundPlayer* sound = b->services.sound) sound->playSound(BoardSoundPlayer::PLITCH);
     });
 }

@@ -35,6 +35,7 @@ TEST_P(ClueValues, LinesAndColumnsGetOneClueValuePerColour) {
         const std::string cells = c.cells;
         bench.board.loadBoard(makeLevel(5, asColumn ? withLeftColumn(cells) : withTopLine(cells), c.paletteSize));
         ASSERT_EQ(bench.board.numberOfLines, 5);
+        bench.scene.runFor(0.6);  // the ticks of absent colours shrink over 0.5 s
         for (int colour = 0; colour < c.paletteSize; ++colour) {
             Number& number = asColumn ? bench.columnNumber(0, colour) : bench.lineNumber(0, colour);
             SCOPED_TRACE(std::string(asColumn ? "column" : "line") + " colour " + std::to_string(colour));

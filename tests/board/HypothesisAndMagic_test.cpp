@@ -9,8 +9,10 @@ using namespace zarnikel::testing;
 
 namespace {
 
-// The board's tools and buttons as switches, recording what the level controller asks.
-struct RecordingTools : GameBoardTools {
+// The board's real tools, recording what the level controller asks of them,
+// with the magic and hypothesis buttons as plain switches.
+struct RecordingTools : BoardGameTools {
+    explicit RecordingTools(Game& game) : BoardGameTools(*game.board), game(&game) {}
     Game* game = nullptr;
     bool magicOn = false;
     bool magicInteractable = true;
@@ -19,18 +21,19 @@ struct RecordingTools : GameBoardTools {
     std::vector<std::string> calls;
     int count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
-    void saveBoard(bool) override { calls.push_back("saveBoard"); }
-    void cancelHypothese(bool) override { calls.push_back("cancelHypothese"); }
-    void useMagicPencil(Slot&, bool) override { calls.push_back("magicPencil"); }
-    void useMagicStar(Slot&, bool) override { calls.push_back("magicStar"); }
-    void useMagicFish(Slot&, bool) override { calls.push_back("magicFish"); }
-    void useMagicSnowball(Slot&, bool) override { calls.push_back("magicSnowball"); }
-    void changeBannerBackgroundColor(int, const LevelStructClass&, bool) override {}
-    void PunchNumbers(int) override {}
-    void UpdateBlindModeSlots(bool, bool) override {}
-    void initPaintDrop(engine::GameObject&, engine::Color) override {}
-    bool hasFloatingChest() const override { return false; }
-    void countFloatingChestTouch() override {}
+    void saveBoard(bool hypothesis) override {
+        calls.push_back("saveBoard");
+        BoardGameTools::saveBoard(hypothesis);
+    }
+    void cancelHypothese(bool isForReinit) override {
+        calls.push_back("cancelHypothese");
+        BoardGameTools::cancelHypothese(isForReinit);
+    }
+    bool useMagicTool(Slot& slot, bool hypothesis) override {
+        static constexpr const char* tools[] = {"magicPencil", "magicSnowball", "magicFish", "magicStar"};
+        calls.push_back(tools[game->IsRandomPro() ? game->seasonBonusName() : BoardLevelPlay::madPencil]);
+        return BoardGameTools::useMagicTool(slot, hypothesis);
+    }
     bool isMagicToggleOn() const override { return magicOn; }
     void setMagicToggle(bool on) override {
         const bool changed = on != magicOn;
@@ -45,9 +48,8 @@ struct RecordingTools : GameBoardTools {
 
 struct ToolsBench {
     LevelPlayBench bench;
-    RecordingTools tools;
+    RecordingTools tools{bench.game};
     ToolsBench() {
-        tools.game = &bench.game;
         bench.game.neighbours.tools = &tools;
         bench.openLevel(Constants_quilmar::BASIC_PAINTING, 1, 1);  // 01010 / 11111 / 11111 / 01110 / 00100
     }
@@ -55,7 +57,7 @@ struct ToolsBench {
 
 }  // namespace
 
-TEST(Hypothesis, LeavingBeforeAnyChangeCancelsAtOnceAndAfterChangesAsks) {
+TEST(LevelHypothesis, LeavingBeforeAnyChangeCancelsAtOnceAndAfterChangesAsks) {
     ToolsBench t;
     t.tools.magicOn = true;
     t.bench.game.Hypothese(true);
@@ -80,7 +82,7 @@ TEST(Hypothesis, LeavingBeforeAnyChangeCancelsAtOnceAndAfterChangesAsks) {
     EXPECT_TRUE(t.bench.game.pause);
 }
 
-TEST(Hypothesis, OnlyUndoingTheFirstChangeEndsTheHypothesis) {
+TEST(LevelHypothesis, OnlyUndoingTheFirstChangeEndsTheHypothesis) {
     ToolsBench t;
     t.bench.settings().recolorOn = true;
     t.bench.game.Hypothese(true);
@@ -99,7 +101,7 @@ TEST(Hypothesis, OnlyUndoingTheFirstChangeEndsTheHypothesis) {
     EXPECT_FALSE(t.tools.hypothesisOn);
 }
 
-TEST(Hypothesis, TheEraserNeverTakesTheFirstCellOfTheHypothesis) {
+TEST(LevelHypothesis, TheEraserNeverTakesTheFirstCellOfTheHypothesis) {
     ToolsBench t;
     t.bench.selectColor(1);
     t.bench.tap({1, 0});
@@ -146,8 +148,7 @@ TEST(MagicBrush, AMadnessLevelUsesTheSeasonToolAndItsStock) {
                           Case{GameMadness::fish, "magicFish", &Board::MagicFishCount, 3},
                           Case{GameMadness::fallingstar, "magicStar", &Board::MagicStarCount, 3}}) {
         LevelPlayBench bench;
-        RecordingTools tools;
-        tools.game = &bench.game;
+        RecordingTools tools{bench.game};
         bench.game.neighbours.tools = &tools;
         bench.neighbours.tool = c.tool;
         bench.profile().isRandomPro = true;

@@ -32,6 +32,7 @@ void openMadnessHeart(LevelPlayBench& bench, int turn, bool training = false) {
     bench.neighbours.paintingSO = nullptr;
     bench.neighbours.painting = nullptr;
     bench.game.Init(painting.levelsStruct[0], true, false);
+    bench.holdBackBonusDrops();
     bench.frames(1);
     bench.game.startRandomProLevel();
 }
@@ -89,6 +90,7 @@ TEST(LeavingALevel, AStoryLevelGoesBackToTheStory) {
     bench.neighbours.paintingSO = &basic;
     bench.neighbours.painting = &painting;
     bench.game.Init(painting.levelsStruct[0], false, true);
+    bench.holdBackBonusDrops();
     const int happy = bench.catTriggerCount("happy");
     paintSolutionAndRecheck(bench);
     bench.runFor(1.5);

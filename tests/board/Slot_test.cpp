@@ -53,6 +53,7 @@ TEST_F(Cell, AHypothesisPaintCountsEvenWhenReplayed) {
     cell().toggle(colour(0), 0, true, true, false);
     EXPECT_EQ(bench.board.completion, 1);
     EXPECT_TRUE(cell().isHypotheseSlot);
+    bench.scene.runFor(0.6);  // it shrinks over 0.5 s
     EXPECT_EQ(cell().transform().localScale, engine::Vec3(0.6f, 0.6f, 0));
 }
 
@@ -143,10 +144,16 @@ TEST_F(Cell, TheFirstHypothesisCellKeepsItsTagWhenErased) {
     EXPECT_TRUE(cell().isSpriteShown());
     EXPECT_EQ(cell().spritePicture, Slot::Picture::tagSprite);
 
-    // Back to a plain cell: erased once more with a record, which hides the tag.
+    // Back to a plain cell: it shrinks away over 0.7 s, then it is erased once
+    // more with a record, which hides the tag, and comes back at full size.
     const std::size_t records = Slot::slotQueue.size();
     cell().reinitToDefaultSize();
     EXPECT_FALSE(cell().getFirstHypothese());
+    bench.scene.runFor(0.6);
+    EXPECT_TRUE(cell().isSpriteShown());
+    EXPECT_LT(cell().transform().localScale.x, 0.6f);
+    bench.scene.runFor(0.2);
+    EXPECT_EQ(cell().transform().localScale, engine::Vec3::one());
     EXPECT_FALSE(cell().isSpriteShown());
     EXPECT_EQ(cell().spritePicture, Slot::Picture::squareColorSprite);
     EXPECT_EQ(Slot::slotQueue.size(), records + 1);

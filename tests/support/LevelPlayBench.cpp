@@ -94,7 +94,16 @@ void LevelPlayBench::openLevel(PaintingsSO& database, const PaintingStructClass&
     neighbours.paintingSO = &database;
     neighbours.painting = &painting;
     game.Init(level, false, false);
+    if (!bonusDrops) holdBackBonusDrops();
     frames(1);
+}
+
+void LevelPlayBench::holdBackBonusDrops() {
+    // No coin roll passes while coins are closed, and no madness drop while
+    // the pending bonuses are at their most; only a caught or expired bonus
+    // reopens either, and none is ever placed.
+    board.canGenerateCoins = false;
+    board.coinGeneratedCounter = 1000;
 }
 
 bool LevelPlayBench::findBasicLevel(const PaintingsSO& database, int lines, int columns,

@@ -54,6 +54,12 @@ public:
     Game& game;
     CatAvatar& cat;  // the main cat, CatAvatar::Instance
 
+    // The board's coin and madness bonus drops, off unless a test turns them
+    // on before opening a level: their draws would make the level's rewards
+    // and clock depend on chance.
+    bool bonusDrops = false;
+    void holdBackBonusDrops();
+
     // Launches a level as the screen switcher does: the painting and level
     // become current, then Game::Init, then one frame.
     void openLevel(Constants_quilmar::PAINTING_GROUP group, int paintingId, int levelId);

@@ -74,6 +74,7 @@ public:
     void displayPopupHypothese() override { calls.push_back("displayPopupHypothese"); }
     void QuitGame() override { calls.push_back("QuitGame"); }
     void closePopup() override { calls.push_back("closePopup"); }
+    void closePopupWithoutShowingCat() override { calls.push_back("closePopupWithoutShowingCat"); }
     void displaySardineChest() override { calls.push_back("displaySardineChest"); }
 
     // ---- sound ----
@@ -92,9 +93,11 @@ public:
     // ---- madness ----
     BonusName tool = madPencil;
     bool spring = false;
+    std::int32_t seasonNumber = 0;  // SeasonStruct::season; spring reads 3
     std::string levelCode = "ABCD-1234";
     BonusName seasonTool() const override { return tool; }
     bool isSpringSeason() const override { return spring; }
+    std::int32_t currentSeason() const override { return spring ? 3 : seasonNumber; }
     engine::Color firstRandomColor() const override { return {1, 0, 0, 1}; }
     void hideDiceWaitingScreen() override { calls.push_back("hideDiceWaitingScreen"); }
     std::string LevelCode() const override { return levelCode; }

@@ -19,6 +19,7 @@ public:
     };
 
     EmissionModule emission;
+    Color startColor = Color::white();  // the colour each particle is born with
     int burstCount = 0;
     float startLifetime = 1;
     int maxParticles = 1000;
