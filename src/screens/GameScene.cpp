@@ -440,7 +440,6 @@ void GameScene::buildAll() {
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
     title->newShopCat = &newShopCat;
-    title->dezovaNumber = [] { return static_cast<std::uint32_t>(Constants_quilmar::DEBUG_KK_NUMBER); };
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
