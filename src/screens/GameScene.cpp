@@ -1,6 +1,10 @@
 #include "screens/GameScene.h"
 
 #include "board/Board.h"
+#include "board/BoardTemplates.h"
+#include "board/BoardUI.h"
+#include "board/BtHypothese.h"
+#include "board/BtMagic.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
@@ -78,6 +82,25 @@ private:
         if (rebuild) rebuild();
     }
     bool pending_ = false;
+};
+
+// Keeps the level controller's record of the board's corner cell (the cat's
+// place and size) equal to the board widget's last layout.
+class BoardCornerFollower : public engine::Component {
+public:
+    void link(Game& game, BoardUI& widget) {
+        game_ = &game;
+        widget_ = &widget;
+    }
+
+protected:
+    void lateUpdate() override {
+        if (game_ && widget_ && widget_->blockSize() > 0) game_->boardGridCellWidth = widget_->blockSize();
+    }
+
+private:
+    engine::Ref<Game> game_;
+    engine::Ref<BoardUI> widget_;
 };
 
 // A screen panel: covers the canvas, hidden until shown.
@@ -417,7 +440,6 @@ void GameScene::buildAll() {
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
     title->newShopCat = &newShopCat;
-    title->dezovaNumber = [] { return static_cast<std::uint32_t>(Constants_quilmar::DEBUG_KK_NUMBER); };
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
@@ -527,7 +549,57 @@ void GameScene::buildAll() {
     board->services.sound = sound;
     board->services.playerData = game;
     board->services.screens = screens;
-    board->services.display = settings_.boardDisplay;
+    if (settings_.boardDisplay) {
+        board->services.display = settings_.boardDisplay;
+    } else {
+        // The board widget with its blocks, clue boxes and pencil bar.
+        GameObject& widget = scene.instantiate(BoardTemplates::boardWidget());
+        widget.setParent(&levelView, false);
+        BoardUI* boardUI = widget.getComponent<BoardUI>();
+        boardUI->canvasUI = &canvasObject;
+        boardUI->board = board;
+        GameObject& pencils = BoardTemplates::buildPencilBar(levelView, *boardUI);
+        engine::Transform& bar = pencils.transform();
+        bar.anchorMin = {0, 0};
+        bar.anchorMax = {1, 0};
+        bar.pivot = {0.5f, 0};
+        bar.sizeDelta = {-40, 150};
+        bar.setAnchoredPosition({0, 30});
+        if (auto* row = pencils.getComponent<engine::HorizontalLayoutGroup>()) {
+            row->childAlignment = engine::TextAnchor::MiddleCenter;
+            row->childForceExpandWidth = false;
+            row->childForceExpandHeight = false;
+            row->spacing = 12;
+        }
+        board->services.display = boardUI;
+        board->boardUI = boardUI;
+        // The cat sits in the grid's corner cell, at that cell's size.
+        if (boardUI->catBaground) game->catBaground = &boardUI->catBaground->gameObject();
+        levelView.addComponent<BoardCornerFollower>().link(*game, *boardUI);
+    }
+    auto backdrop = [&](const char* name, const char* sprite) {
+        GameObject& o = ui.stretch(levelView, name);
+        o.setAsFirstSibling();
+        engine::Image& image = ui.image(o, Color::white(), sprite);
+        image.raycastTarget = false;
+        return &image;
+    };
+    board->backgroundTop = backdrop("BackgroundTop", "backgrounds/fade_top");
+    board->backgroundAndroidIOS = backdrop("BackgroundBottom", "backgrounds/fade_bottom");
+    board->madnessTopBackground = {backdrop("MadnessTop", "backgrounds/madness")};
+    board->madnessTopBackground.front()->gameObject().setActive(false);
+    backdrop("Background", "backgrounds/title");
+    board->waveColorParent = &ui.stretch(levelView, "Waves");
+    for (std::size_t i = 0; i < board->verticalDaltonienObjects.size(); ++i) {
+        GameObject& vertical = ui.rect(levelView, "VerticalGuide", kCenter, {0, 0}, {4, 10});
+        GameObject& horizontal = ui.rect(levelView, "HorizontalGuide", kCenter, {0, 0}, {10, 4});
+        for (GameObject* guide : {&vertical, &horizontal}) {
+            ui.image(*guide, Color(0, 0, 0, 0.4f)).raycastTarget = false;
+            guide->setActive(false);
+        }
+        board->verticalDaltonienObjects[i] = &vertical;
+        board->horizontalDaltonienObjects[i] = &horizontal;
+    }
     game->board = board;
     game->neighbours.screens = screensLink_.get();
     game->neighbours.popups = popups;
@@ -577,8 +649,25 @@ void GameScene::buildAll() {
         if (screens && screens->game) screens->game->Pause();
     });
     header->CoinPile = &ui.rect(gamePart, "CoinPile", kTopLeft, {140, -20}, {120, 50});
-    header->BrushButton = &ui.rect(gamePart, "BrushButton", kTopLeft, {270, -20}, {90, 90});
-    header->HypotheseButton = &ui.rect(gamePart, "HypotheseButton", kTopLeft, {380, -20}, {90, 90});
+    GameObject& magicObject = ui.rect(gamePart, "BrushButton", kTopLeft, {270, -20}, {90, 90});
+    auto& magicImage = ui.image(magicObject, Color::white(), "board/tools/brush_off");
+    magicObject.addComponent<engine::Toggle>().targetGraphic = &magicImage;
+    auto& magic = magicObject.addComponent<BtMagic>();
+    magic.BtMagicimage = &magicImage;
+    magic.plusSprite = &ui.image(ui.rect(magicObject, "Plus", kTopRight, {0, 0}, {30, 30}), Color::white(), "board/tools/plus");
+    magic.label = &ui.label(magicObject, "Count", "", kBottom, {0, -10}, {80, 30}, 22);
+    magic.board = board;
+    magicObject.getComponent<engine::Toggle>()->onValueChanged.addPersistentListener(
+        *game, [this](bool) { game->HandleMagicButton(); });
+    game->magicButton = &magic;
+    header->BrushButton = &magicObject;
+    GameObject& hypothesisObject = ui.rect(gamePart, "HypotheseButton", kTopLeft, {380, -20}, {90, 90});
+    auto& hypothesisImage = ui.image(hypothesisObject, Color::white(), "board/tools/hypothesis_off");
+    auto& hypothesisToggle = hypothesisObject.addComponent<engine::Toggle>();
+    hypothesisToggle.targetGraphic = &hypothesisImage;
+    game->hypotheseButton = &hypothesisObject.addComponent<BtHypothese>();
+    hypothesisToggle.onValueChanged.addPersistentListener(*game, [this](bool on) { game->Hypothese(on); });
+    header->HypotheseButton = &hypothesisObject;
     IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});
     header->RandomProScore = &score.gameObject();
     header->RandomProScore->setActive(false);
@@ -698,6 +787,13 @@ void GameScene::buildAll() {
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
     s.fadeBackground = &ui.image(fade, Color::clear());
     inputMask.setAsLastSibling();
+
+    popups->acceptHypothese = [this] {
+        if (board) board->acceptHypothese();
+    };
+    popups->cancelHypothese = [this] {
+        if (board) board->cancelHypothese(false);
+    };
 
     // The profile's calls out to the screens.
     context.events.chestWon = [](int type, const std::string& titleText, int quantity) {

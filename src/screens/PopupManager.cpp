@@ -403,14 +403,15 @@ void PopupManager::displayPopupHypothese() {
     if (!popupInfo || isPopupShown()) return;
     popupInfo->HideAll();
     displayPopupInfo(text("apply_hypo"), false);
-    // Both answers close the popup after the board has taken them.
+    // Both answers close the popup once the board has taken them (the
+    // board closes it itself when it can).
     setAction(popupInfo->buttonOk, [this] {
         if (acceptHypothese) acceptHypothese();
-        closePopup();
+        if (isPopupShown()) closePopup();
     });
     auto cancel = [this] {
         if (cancelHypothese) cancelHypothese();
-        closePopup();
+        if (isPopupShown()) closePopup();
     };
     setAction(popupInfo->buttonNo, cancel);
     backAction_ = cancel;

@@ -240,7 +240,7 @@ TEST(GameRoad, ContinueAfterAKillRelaunchesTheLevelInProgressWithItsCells) {
         ASSERT_TRUE(t.launchToTitle());
         t.runFor(1);
         ASSERT_TRUE(openFirstBasicLevel(t));
-        t.game->game->changeColor(1, false);
+        ASSERT_TRUE(t.selectColor(1));
         t.stroke(0, 0, 0, 2);
         t.runFor(3);
         ASSERT_TRUE(t.click(t.game->widgets.pauseButton));  // the pause stores the level and saves
@@ -269,7 +269,7 @@ TEST(GameRoad, DeletingTheLevelInProgressSurvivesARestart) {
         ASSERT_TRUE(t.launchToTitle());
         t.runFor(1);
         ASSERT_TRUE(openFirstBasicLevel(t));
-        t.game->game->changeColor(1, false);
+        ASSERT_TRUE(t.selectColor(1));
         t.stroke(1, 0, 1, 1);
         ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
         ASSERT_TRUE(t.click(t.game->widgets.pauseQuit));

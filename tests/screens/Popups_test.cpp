@@ -185,7 +185,7 @@ TEST(PopupManager, AClassicPauseMakesRestartUsableAfterAMadnessPause) {
 TEST(PopupManager, RestartFromThePausePopupClearsTheBoardAndTheCatCheersAfterHalfASecond) {
     OnTitle g;
     intoFirstLevel(*g);
-    g->game->game->changeColor(1, false);
+    ASSERT_TRUE(g->selectColor(1));
     g->stroke(0, 0, 0, 1);
     ASSERT_TRUE(g->click(g->game->widgets.pauseButton));
     const int happyBefore = triggerCount("happy");

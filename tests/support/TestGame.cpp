@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "board/Board.h"
+#include "board/BoardUI.h"
+#include "board/pencilToggleManager.h"
 #include "board/Game.h"
 #include "board/Slot.h"
 #include "cat/CatAvatar.h"
@@ -10,6 +12,7 @@
 #include "data/SaveManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiRaycast.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
@@ -25,17 +28,6 @@ std::filesystem::path rootFor(const std::filesystem::path& root, std::unique_ptr
     return own->path();
 }
 
-// Laid out before the grid is made under it: a child keeps its offset from
-// its parent's corner.
-engine::GameObject& pixelLayer(engine::Scene& scene) {
-    engine::GameObject& layer = scene.createObject("BoardPixels");
-    engine::Transform& t = layer.transform();
-    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
-    t.sizeDelta = {0, 0};
-    t.setAnchoredPosition({0, 0});
-    return layer;
-}
-
 bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object) {
     for (const engine::GameObject* o = hit; o; o = o->parent())
         if (o == &object) return true;
@@ -47,27 +39,15 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
 TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen)
     : root(rootFor(folder, ownFolder)),
       storage(root),
-      oldSave(storage, "prefs.kv"),
-      boardPixels(pixelLayer(scene)),
-      display(scene, boardPixels) {
+      oldSave(storage, "prefs.kv") {
     scene.screen() = screen;
     Slot::slotQueue.clear();
     GameSceneSettings settings;
     settings.storage = &storage;
     settings.keyValueStore = &oldSave;
     settings.server = GameServer();  // offline: the built-in content only
-    settings.boardDisplay = &display;
     settings.localMonthYear = [] { return SaveManager::MonthYear{6, 2026}; };
     game = GameScene::build(scene, settings);
-    // The board's cells are laid out in screen pixels over the level view.
-    engine::GameObject& view = game->game->gameObject();
-    boardPixels.setParent(&view, false);
-    engine::Transform& t = boardPixels.transform();
-    t.anchorMin = t.anchorMax = t.pivot = {0, 0};
-    t.sizeDelta = {0, 0};
-    t.setAnchoredPosition({0, 0});
-    const float scale = game->screens->canvasUI->getComponent<engine::CanvasScaler>()->scaleFactor;
-    t.localScale = {1 / scale, 1 / scale, 1};
     frames(1);
 }
 
@@ -108,15 +88,33 @@ void TestGame::back(double settle) {
 
 ::testing::AssertionResult TestGame::launchToTitle() { return click(game->widgets.launchButton, 6); }
 
+engine::Vec2 TestGame::cellCenter(int line, int column) const {
+    Slot* slot = game->board->getSlot(line, column);
+    if (!slot) throw std::out_of_range("no cell " + std::to_string(line) + ", " + std::to_string(column));
+    engine::Canvas::forceUpdateCanvases(const_cast<engine::Scene&>(scene));
+    return screenCenter(slot->gameObject());
+}
+
+::testing::AssertionResult TestGame::selectColor(int index) {
+    BoardUI* ui = game->board->boardUI.get();
+    if (!ui || index < 0 || index >= static_cast<int>(ui->listOfTogglePencils.size()))
+        return ::testing::AssertionFailure() << "no pencil " << index;
+    pencilToggleManager* pencil = ui->listOfTogglePencils[static_cast<std::size_t>(index)].get();
+    if (!pencil) return ::testing::AssertionFailure() << "pencil " << index << " is gone";
+    if (engine::Toggle* toggle = pencil->toggle(); toggle && toggle->isOn() && game->game->currentColorIndex == index)
+        return ::testing::AssertionSuccess();  // already in hand: a click would not change it
+    return ::click(scene, pencil->gameObject());
+}
+
 void TestGame::stroke(int fromLine, int fromColumn, int toLine, int toColumn) {
-    pressAt(scene, GridBoardDisplay::cellCenter(fromLine, fromColumn));
+    pressAt(scene, cellCenter(fromLine, fromColumn));
     int line = fromLine, column = fromColumn;
     while (line != toLine || column != toColumn) {
         if (line != toLine) line += toLine > line ? 1 : -1;
         if (column != toColumn) column += toColumn > column ? 1 : -1;
-        movePointerTo(scene, GridBoardDisplay::cellCenter(line, column));
+        movePointerTo(scene, cellCenter(line, column));
     }
-    releaseAt(scene, GridBoardDisplay::cellCenter(toLine, toColumn));
+    releaseAt(scene, cellCenter(toLine, toColumn));
 }
 
 void TestGame::solveLevel() {
@@ -131,7 +129,8 @@ void TestGame::solveLevel() {
             const char colour = current.slots[static_cast<std::size_t>(line * columns + start)];
             int end = start;
             while (end + 1 < columns && current.slots[static_cast<std::size_t>(line * columns + end + 1)] == colour) ++end;
-            level.changeColor(colour - '0', false);
+            if (auto picked = selectColor(colour - '0'); !picked)
+                throw std::runtime_error(std::string("the pencil cannot be clicked: ") + picked.message());
             stroke(line, start, line, end);
             start = end + 1;
         }

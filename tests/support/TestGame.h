@@ -12,7 +12,6 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Storage.h"
 #include "screens/GameScene.h"
-#include "support/GridBoardDisplay.h"
 #include "support/TempFolder.h"
 
 class LocalInfo;
@@ -22,10 +21,10 @@ namespace zarnikel::testing {
 
 // The whole game as the app builds it, headless, offline, on a temporary
 // persistent data folder (or one a test keeps, to start the game again from
-// the same files, as after the player killed it). The board is laid out as
-// clickable cells of pixel size, so a test plays as a player does: every
-// action is a click through the UI ray cast, a stroke over cells or the back
-// key, and time passes only on the scene's clock.
+// the same files, as after the player killed it). A test plays as a player
+// does: every action is a click through the UI ray cast (a pencil, a
+// button), a stroke over the board's cells or the back key, and time passes
+// only on the scene's clock.
 class TestGame {
 public:
     explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920});
@@ -38,8 +37,6 @@ public:
     DataContext context;
     DataContext::Scope scope{context};
     engine::Scene scene;
-    engine::GameObject& boardPixels;
-    GridBoardDisplay display;
     std::unique_ptr<GameScene> game;
 
     void runFor(double seconds) { scene.runFor(seconds); }
@@ -56,9 +53,13 @@ public:
     // Until the game's launch button shows, then through it.
     ::testing::AssertionResult launchToTitle();
 
-    // Strokes on the board's cells, one frame per cell passed; colours by pencil index.
+    // The pencil of a palette colour, clicked.
+    ::testing::AssertionResult selectColor(int index);
+    // A stroke over the board's cells, one frame per cell passed.
     void stroke(int fromLine, int fromColumn, int toLine, int toColumn);
+    // Paints the level's solution, colour by colour, by pencil clicks and strokes.
     void solveLevel();
+    engine::Vec2 cellCenter(int line, int column) const;
 
     bool shown(const engine::GameObject* object) const { return object && object->activeInHierarchy(); }
     bool levelShown() const;
