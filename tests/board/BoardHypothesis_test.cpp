@@ -9,13 +9,7 @@ using namespace zarnikel::testing;
 
 namespace {
 
-// Two colours; colour 1 draws a cross.
-const char* const CROSS =
-    "10001"
-    "01010"
-    "00100"
-    "01010"
-    "10001";
+const char* const CROSS = kCrossLevel5x5;
 
 class Hypothesis : public ::testing::Test {
 protected:

@@ -13,12 +13,7 @@ using namespace zarnikel::testing;
 
 namespace {
 
-const char* const CROSS =
-    "10001"
-    "01010"
-    "00100"
-    "01010"
-    "10001";
+const char* const CROSS = kCrossLevel5x5;
 
 constexpr float FRAME = 1.0f / 240;
 

@@ -19,6 +19,14 @@ class Toggle;
 
 namespace zarnikel::testing {
 
+// A 5 x 5 level in two colours: colour 1 draws a cross.
+inline constexpr const char* kCrossLevel5x5 =
+    "10001"
+    "01010"
+    "00100"
+    "01010"
+    "10001";
+
 // The board bench with the play side wired: a real profile and settings
 // behind the board's profile view, scripted draws, recording play and
 // reactions, and the hypothesis and magic buttons. Its hypothesis steps and
