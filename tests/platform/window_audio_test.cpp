@@ -98,3 +98,24 @@ TEST(SdlAudioDevice, PlaysTheClipsFileAndHonoursMute) {
     state.clip = AudioClip::create("made", 1.0);
     EXPECT_EQ(loudestSampleHeard(folder.path() / "silent.raw", state), 0);
 }
+
+TEST(SdlAudioDevice, PitchedAndLateStartsAreHeard) {
+    TempFolder folder;
+    writeTone(folder.path() / "Sounds" / "tone.wav", 1.0);
+    auto clip = AudioClip::load(folder.path(), "Sounds/tone");
+    ASSERT_TRUE(clip);
+
+    AudioSourceState state;
+    state.source = 8;
+    state.clip = clip;
+    state.pitch = 2.5f;
+    EXPECT_GT(loudestSampleHeard(folder.path() / "pitched.raw", state), 10000);
+
+    state.pitch = 1;
+    state.position = 0.5;
+    EXPECT_GT(loudestSampleHeard(folder.path() / "late.raw", state), 10000);
+
+    // Started beyond its end: nothing left to hear.
+    state.position = 5;
+    EXPECT_EQ(loudestSampleHeard(folder.path() / "past.raw", state), 0);
+}

@@ -13,11 +13,12 @@ namespace engine {
 // The WAV file a clip was loaded from is read once and kept; a clip made in
 // code has no file and stays silent, as it is meant to.
 //
-// What SDL_mixer cannot do: change the pitch of a playing sound (pitch is
-// ignored: sounds play at their own speed), start a sound part way through
-// (plays start from the beginning) or make a sound that plays once loop
-// (the change applies from the next play). Turning a loop off lets the round
-// in progress finish.
+// Pitch and a start part way through are applied when a play starts, by
+// resampling the clip for that play. What SDL_mixer cannot do: change the
+// pitch of a sound already playing (the change applies from the next play),
+// start a looping sound part way through (loops go round the whole clip) or
+// make a sound that plays once loop (from the next play). Turning a loop off
+// lets the round in progress finish.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Null, with the reason in `error`, when the machine has no sound output.
