@@ -9,6 +9,7 @@ namespace engine {
 class FrameTimes {
 public:
     void add(double seconds) { samples_.push_back(seconds); }
+    void clear() { samples_.clear(); }
     std::size_t count() const { return samples_.size(); }
     // The duration at or below which `fraction` (0..1) of the frames fall; 0 with no frames.
     double percentile(double fraction) const;

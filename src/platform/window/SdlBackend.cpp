@@ -315,5 +315,17 @@ bool SdlBackend::hasSound() const { return impl_->audio != nullptr; }
 std::string SdlBackend::rendererName() const { return impl_->rendererName; }
 const FrameTimes& SdlBackend::frameIntervals() const { return impl_->intervals; }
 const FrameTimes& SdlBackend::drawTimes() const { return impl_->drawTimes; }
+void SdlBackend::resetFrameTimes() {
+    impl_->intervals.clear();
+    impl_->drawTimes.clear();
+    impl_->lastPresent.reset();
+}
+ScreenMapping SdlBackend::screenMapping() const { return impl_->inputMapping(); }
+
+Vec2 SdlBackend::windowPosition() const {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(impl_->window, &x, &y);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
 
 }  // namespace engine

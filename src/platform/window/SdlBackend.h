@@ -7,6 +7,7 @@
 #include "platform/app/Backend.h"
 #include "platform/core/Time.h"
 #include "platform/window/FrameTimes.h"
+#include "platform/window/ScreenMapping.h"
 
 namespace engine {
 
@@ -48,6 +49,13 @@ public:
     // Time from one shown frame to the next, and time spent drawing one.
     const FrameTimes& frameIntervals() const;
     const FrameTimes& drawTimes() const;
+    // Both start again from the next frame (a measurement leaving out the start-up).
+    void resetFrameTimes();
+    // Where the scene's screen sits in the window, and the window's top-left
+    // corner on the desktop, in the window system's pixels: with both, a
+    // screen point is a point on the desktop.
+    ScreenMapping screenMapping() const;
+    Vec2 windowPosition() const;
 
     struct Impl;
 

@@ -1,0 +1,308 @@
+// The game in a real window on an X server of the test's own, played with
+// that server's mouse: every press, move and release goes through the X
+// server and SDL's event queue into the game, as a person's hand would. A
+// returning player goes from the launch screen to the title, the basic
+// gallery and its first painting's level, paints a stroke, and the window's
+// frame shows the board as the board holds it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/Board.h"
+#include "board/BoardUI.h"
+#include "board/Game.h"
+#include "board/PaintThumbnail.h"
+#include "board/Slot.h"
+#include "board/pencilToggleManager.h"
+#include "data/PlayerInfo.h"
+#include "platform/app/GameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiRaycast.h"
+#include "platform/window/SdlBackend.h"
+#include "screens/LevelSelection.h"
+#include "screens/Painting.h"
+#include "screens/ScreensManager.h"
+#include "support/TestGame.h"
+#include "support/UiDriver.h"
+#include "support/VirtualDisplay.h"
+#include "support/XMouseDriver.h"
+
+using zarnikel::testing::TestGame;
+using zarnikel::testing::VirtualDisplay;
+using zarnikel::testing::XMouseDriver;
+
+namespace {
+
+// Environment variables set for a scope, then put back as they were.
+class EnvironmentOverride {
+public:
+    // A null value unsets the variable.
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~EnvironmentOverride() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else ::unsetenv(it->first.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+std::string describe(engine::Vec2 p) {
+    std::ostringstream out;
+    out << "(" << p.x << ", " << p.y << ")";
+    return out.str();
+}
+
+bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object) {
+    for (const engine::GameObject* o = hit; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
+
+// Plays the game in its window with the X server's mouse, running the real
+// frame loop (input polled from the window, one step, the frame drawn) until
+// each event has come through. Frames are not paced: game time runs on the
+// scene's clock as fast as the machine draws.
+class WindowPlayer {
+public:
+    WindowPlayer(TestGame& game, engine::SdlBackend& window, XMouseDriver& mouse)
+        : t_(game), window_(window), mouse_(mouse), loop_(game.scene, window) {}
+
+    engine::GameLoop& loop() { return loop_; }
+
+    // Frames until `done` holds, at most `timeout` seconds of game time.
+    bool frameUntil(const std::function<bool()>& done, double timeout) {
+        const double end = t_.scene.time().time + timeout;
+        while (!done()) {
+            if (t_.scene.time().time >= end) return false;
+            loop_.frame();
+        }
+        return true;
+    }
+    void framesFor(double seconds) {
+        frameUntil([] { return false; }, seconds);
+    }
+
+    // Waits until the object can be clicked where it stands (active, usable
+    // when it is a widget, no screen sliding, its centre on the screen and
+    // top-most there, still since the last frame), then clicks its centre
+    // with the mouse. A mouse cannot leave the window: what lies off the
+    // screen cannot be clicked, however the ray cast would find it.
+    ::testing::AssertionResult clickOn(engine::GameObject* object, double timeout = 6) {
+        if (!object) return ::testing::AssertionFailure() << "nothing to click";
+        std::optional<engine::Vec2> last;
+        const bool ready = frameUntil(
+            [&] {
+                engine::Canvas::forceUpdateCanvases(t_.scene);
+                const engine::Vec2 at = screenCenter(*object);
+                const bool still = last && std::abs(last->x - at.x) < 0.5f && std::abs(last->y - at.y) < 0.5f;
+                last = at;
+                const auto* widget = object->getComponent<engine::Selectable>();
+                const engine::ScreenInfo& screen = t_.scene.screen();
+                const bool onScreen = at.x >= 0 && at.y >= 0 && at.x < static_cast<float>(screen.width) &&
+                                      at.y < static_cast<float>(screen.height);
+                return still && onScreen && object->activeInHierarchy() && (!widget || widget->isUsable()) &&
+                       !t_.shown(t_.game->screens->inputMask.get()) &&
+                       isAtOrBelow(engine::topMostUI(t_.scene, at), *object);
+            },
+            timeout);
+        if (!ready) {
+            const engine::GameObject* top = last ? engine::topMostUI(t_.scene, *last) : nullptr;
+            return ::testing::AssertionFailure() << "'" << object->name() << "' never became clickable (active "
+                                                 << object->activeInHierarchy() << ", top-most '"
+                                                 << (top ? top->name() : std::string("nothing")) << "')";
+        }
+        const engine::Vec2 at = *last;
+        if (auto r = pointerTo(at); !r) return r;
+        if (auto r = press(); !r) return r;
+        return release();
+    }
+
+    // Press at the first point, through the others, release at the last.
+    ::testing::AssertionResult stroke(const std::vector<engine::Vec2>& points) {
+        if (points.empty()) return ::testing::AssertionFailure() << "an empty stroke";
+        if (auto r = pointerTo(points.front()); !r) return r;
+        if (auto r = press(); !r) return r;
+        for (std::size_t i = 1; i < points.size(); ++i)
+            if (auto r = pointerTo(points[i]); !r) return r;
+        return release();
+    }
+
+private:
+    // The X pointer onto the screen point's pixel, then frames until the
+    // game reads the pointer where that pixel lies on its screen.
+    ::testing::AssertionResult pointerTo(engine::Vec2 screen) {
+        const engine::ScreenMapping mapping = window_.screenMapping();
+        const engine::Vec2 corner = window_.windowPosition();
+        const engine::Vec2 inWindow = mapping.screenToWindow(screen);
+        const int x = static_cast<int>(std::floor(inWindow.x)), y = static_cast<int>(std::floor(inWindow.y));
+        const engine::Vec2 expected =
+            mapping.windowToScreen({static_cast<float>(x), static_cast<float>(y)});
+        mouse_.moveTo(static_cast<int>(corner.x) + x, static_cast<int>(corner.y) + y);
+        const engine::Input& input = t_.scene.input();
+        const bool arrived = frameUntil(
+            [&] {
+                const engine::Vec2 p = input.mousePosition();
+                return std::abs(p.x - expected.x) < 0.01f && std::abs(p.y - expected.y) < 0.01f;
+            },
+            kEventTimeout);
+        if (arrived) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the pointer sent to window pixel (" << x << ", " << y << ") for screen "
+                                             << describe(screen) << " reached the game at "
+                                             << describe(input.mousePosition()) << ", not " << describe(expected);
+    }
+    ::testing::AssertionResult press() {
+        mouse_.pressLeft();
+        if (frameUntil([&] { return t_.scene.input().getMouseButton(); }, kEventTimeout))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the button press never reached the game";
+    }
+    ::testing::AssertionResult release() {
+        mouse_.releaseLeft();
+        if (frameUntil([&] { return !t_.scene.input().getMouseButton(); }, kEventTimeout))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the button release never reached the game";
+    }
+
+    static constexpr double kEventTimeout = 2;
+
+    TestGame& t_;
+    engine::SdlBackend& window_;
+    XMouseDriver& mouse_;
+    engine::GameLoop loop_;
+};
+
+Painting* paintingOnWall(TestGame& t, int id) {
+    for (auto& widget : t.game->levelSelection->listOfPainting)
+        if (widget && widget->paintingStruct.id == id) return widget.get();
+    return nullptr;
+}
+
+engine::GameObject* firstTileOf(Painting* painting) {
+    if (!painting || !painting->thumbnailImage || !painting->thumbnailImage->gridLayoutGroup) return nullptr;
+    const auto& tiles = painting->thumbnailImage->gridLayoutGroup->gameObject().children();
+    return tiles.empty() ? nullptr : tiles.front();
+}
+
+engine::GameObject* objectOf(const engine::Ref<engine::Button>& button) {
+    return button ? &button->gameObject() : nullptr;
+}
+
+engine::GameObject* pencilOf(TestGame& t, int index) {
+    BoardUI* ui = t.game->board->boardUI.get();
+    if (!ui || index < 0 || index >= static_cast<int>(ui->listOfTogglePencils.size())) return nullptr;
+    pencilToggleManager* pencil = ui->listOfTogglePencils[static_cast<std::size_t>(index)].get();
+    return pencil ? &pencil->gameObject() : nullptr;
+}
+
+int channelGap(engine::Color32 a, engine::Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
+std::string describe(engine::Color32 c) {
+    std::ostringstream out;
+    out << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ")";
+    return out.str();
+}
+
+}  // namespace
+
+TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStrokeAsTheBoardHoldsIt) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.set("DISPLAY", display.name().c_str());
+    environment.set("WAYLAND_DISPLAY", nullptr);
+    environment.set("SDL_VIDEODRIVER", "x11");
+
+    std::string whyNot;
+    const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);
+    ASSERT_TRUE(mouse) << whyNot;
+
+    TempFolder folder;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    WindowPlayer player(t, *window, *mouse);
+
+    // Launch screen -> title -> basic gallery -> painting 1's first level.
+    ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.launchButton)));
+    ASSERT_TRUE(player.frameUntil([&] { return t.shown(t.game->titleMenu()); }, 3)) << "no title";
+    ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.basicGallery)));
+    ASSERT_TRUE(player.frameUntil([&] { return t.shown(&t.game->levelSelection->gameObject()); }, 3))
+        << "no level selection";
+    ASSERT_TRUE(player.clickOn(firstTileOf(paintingOnWall(t, 1))));
+    ASSERT_TRUE(player.frameUntil([&] { return t.levelShown() && t.game->board->getSlot(4, 4); }, 3))
+        << "the level did not start";
+    EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 1);
+
+    // Colour 1 in hand, a stroke over four cells of line 1, by their centres.
+    constexpr int kColour = 1, kLine = 1, kFirst = 0, kLast = 3;
+    ASSERT_TRUE(player.clickOn(pencilOf(t, kColour)));
+    ASSERT_TRUE(player.frameUntil([&] { return t.game->game->currentColorIndex == kColour; }, 1))
+        << "the pencil click did not take colour " << kColour;
+    std::vector<engine::Vec2> path;
+    for (int column = kFirst; column <= kLast; ++column) path.push_back(t.cellCenter(kLine, column));
+    ASSERT_TRUE(player.stroke(path));
+    player.framesFor(1);  // the painted cells' punch settles
+
+    // The board holds the stroke, and only the stroke.
+    Board& board = *t.game->board;
+    const LevelStructClass& level = t.game->game->currentLevelStruct;
+    const int columns = level.numberOfColumns;
+    const int lines = static_cast<int>(level.slots.size()) / columns;
+    ASSERT_GT(lines, kLine);
+    ASSERT_GT(columns, kLast + 1) << "an unpainted cell closes the stroke's line";
+    for (int line = 0; line < lines; ++line)
+        for (int column = 0; column < columns; ++column) {
+            const bool painted = line == kLine && column >= kFirst && column <= kLast;
+            EXPECT_EQ(board.getSlot(line, column)->currentColorIndex, painted ? kColour : -1)
+                << "cell " << line << ", " << column;
+        }
+
+    // The frame shows it: painted cells in their colour at their centre, the others not in it.
+    const std::optional<engine::Texture2D> shot = window->captureScreen();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), 1080);
+    ASSERT_EQ(shot->height(), 1920);
+    const engine::Color32 paint = engine::Color32::from(board.getSlot(kLine, kFirst)->spriteColor);
+    constexpr int kTolerance = 40;
+    for (int line = 0; line < lines; ++line)
+        for (int column = 0; column < columns; ++column) {
+            Slot& slot = *board.getSlot(line, column);
+            const engine::Vec2 centre = t.cellCenter(line, column);
+            const engine::Color32 seen =
+                shot->getPixel32(static_cast<int>(std::lround(centre.x)), static_cast<int>(std::lround(centre.y)));
+            if (slot.currentColorIndex == kColour)
+                EXPECT_LE(channelGap(seen, engine::Color32::from(slot.spriteColor)), kTolerance)
+                    << "painted cell " << line << ", " << column << " at " << describe(centre) << " shows "
+                    << describe(seen) << ", painted " << describe(engine::Color32::from(slot.spriteColor));
+            else
+                EXPECT_GT(channelGap(seen, paint), kTolerance)
+                    << "unpainted cell " << line << ", " << column << " at " << describe(centre) << " shows "
+                    << describe(seen) << ", the stroke's colour";
+        }
+}
