@@ -727,6 +727,11 @@ void GameScene::buildAll() {
         cat->neighbours.sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
         cat->random = settings_.random;
         if (cat->bubbleTxt)
+            if (auto* bubbleImage = cat->bubbleTxt->gameObject().getComponent<engine::Image>()) {
+                bubbleImage->sprite = UiSprites::of(scene).get("cat/bubble");
+                bubbleImage->type = engine::Image::Type::Sliced;
+            }
+        if (cat->bubbleTxt)
             cat->bubbleTxt->isLevelOver = [] {
                 ScreensManager* switcher = ScreensManager::instance;
                 return switcher && switcher->game && switcher->game->isLevelOver();
