@@ -11,6 +11,7 @@
 #include "screens/GameScene.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
+#include "platform/app/ScreenCapture.h"
 #include "platform/core/Scene.h"
 #include "platform/texture/Png.h"
 #include "platform/window/SdlBackend.h"
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         loop.runFor(options.screenshotAfter.value_or(kDefaultScreenshotAfter));
         if (loop.framesRun() == 0) loop.frame();  // something to capture even "after 0 seconds"
-        auto shot = window->captureScreen();
+        // The route game code takes too, so this shows what a capture in the game gets.
+        auto shot = engine::ScreenCapture::of(scene).captureScreen();
         std::string error;
         if (!shot || !engine::writePngFile(*shot, options.screenshot, &error)) {
             std::fprintf(stderr, "zarnikel: cannot write the screenshot \"%s\": %s\n", options.screenshot.c_str(),

@@ -133,9 +133,14 @@ engine::Prefab paintingTemplate() {
         t.anchorMin = t.anchorMax = t.pivot = kCenter;
         t.sizeDelta = {30, 30};
         auto& painting = object.addComponent<Painting>();
+        // The frame reaches out round the picture, which covers its middle,
+        // and shows its pixels at the screen's size however large the wall.
         GameObject& frame = ui.stretch(object, "Frame");
+        constexpr float kFrameOutset = 12 / LevelSelectionWallScale;
+        frame.transform().sizeDelta = {2 * kFrameOutset, 2 * kFrameOutset};
         painting.frameImage = &ui.image(frame, Color::white(), "ui/frame_empty");
         painting.frameImage->type = engine::Image::Type::Sliced;
+        painting.frameImage->pixelsPerUnitMultiplier = LevelSelectionWallScale;
         GameObject& shadow = ui.stretch(object, "Shadow");
         ui.image(shadow, Color(0, 0, 0, 0.2f)).raycastTarget = false;
         painting.shadow = &shadow;
@@ -726,6 +731,11 @@ void GameScene::buildAll() {
         board->services.cat = cat;
         cat->neighbours.sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
         cat->random = settings_.random;
+        if (cat->bubbleTxt)
+            if (auto* bubbleImage = cat->bubbleTxt->gameObject().getComponent<engine::Image>()) {
+                bubbleImage->sprite = UiSprites::of(scene).get("cat/bubble");
+                bubbleImage->type = engine::Image::Type::Sliced;
+            }
         if (cat->bubbleTxt)
             cat->bubbleTxt->isLevelOver = [] {
                 ScreensManager* switcher = ScreensManager::instance;

@@ -7,6 +7,12 @@
 
 UiSprites& UiSprites::of(engine::Scene& scene) { return scene.system<UiSprites>(); }
 
+void UiSprites::setAssetsRoot(std::filesystem::path root) {
+    if (root == root_) return;
+    root_ = std::move(root);
+    resources_.reset();
+}
+
 std::shared_ptr<engine::Sprite> UiSprites::get(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& sprite = sprites_[name];
@@ -14,8 +20,8 @@ std::shared_ptr<engine::Sprite> UiSprites::get(const std::string& name) {
     // Only a picture that is there is loaded: a missing one is expected
     // while the interface has no art yet, not an error to log.
     if (engine::resolveAssetPath(root_, name, {".png"}).path) {
-        engine::Resources resources(root_);
-        sprite = resources.loadSprite(name);
+        if (!resources_) resources_ = std::make_unique<engine::Resources>(root_);
+        sprite = resources_->loadSprite(name);
         if (sprite) {
             sprite->setName(name);
             return sprite;

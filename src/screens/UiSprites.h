@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/FrameSystem.h"
+#include "platform/texture/Resources.h"
 #include "platform/texture/Sprite.h"
 
 namespace engine {
@@ -22,11 +23,12 @@ public:
     static UiSprites& of(engine::Scene& scene);
 
     // The pictures folder.
-    void setAssetsRoot(std::filesystem::path root) { root_ = std::move(root); }
+    void setAssetsRoot(std::filesystem::path root);
     // Null for an empty name.
     std::shared_ptr<engine::Sprite> get(const std::string& name);
 
 private:
     std::filesystem::path root_ = std::filesystem::path(ZARNIKEL_ASSETS_DIR) / "sprites";
+    std::unique_ptr<engine::Resources> resources_;  // made at the first picture of the folder
     std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
 };

@@ -106,3 +106,17 @@ TEST(ShippedSprites, EveryPictureFileDecodesAndStaysSmall) {
     }
     EXPECT_GT(files, 200);
 }
+
+TEST(ShippedSprites, TheBorderFileNamesPicturesThatExistAndFitsEachOfThem) {
+    engine::LogCapture log;
+    engine::Resources resources(kSprites);
+    const engine::SpriteBorders& borders = resources.borders();
+    EXPECT_GE(borders.size(), 10u);
+    for (const auto& [picture, border] : borders.all()) {
+        SCOPED_TRACE(picture);
+        const auto sprite = resources.loadSprite(picture);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->border(), border);
+    }
+    for (const auto& line : log.lines()) ADD_FAILURE() << line.message;
+}

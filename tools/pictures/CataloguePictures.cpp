@@ -162,7 +162,7 @@ void themePictures(PictureSink& out, const AssetRefs::Theme& t) {
             const Vec2 b{a.x < 64 ? 17.0f : 111.0f, a.y < 64 ? 17.0f : 111.0f};
             c.fill(capsule(a, b, 0.8f), ink::line.withAlpha(0.6f));
         }
-        out.save(t.frame, c);
+        out.saveSliced(t.frame, c, 18);
     }
     {
         Canvas c(192, 64);
@@ -170,7 +170,7 @@ void themePictures(PictureSink& out, const AssetRefs::Theme& t) {
         c.shadow(plate, 0, 2, 4, ink::shadow);
         c.fillOutlined(grow(plate, -3), lit(t.button, 4, 60, 0.12f), ink::line, 3);
         c.fill(outline(grow(plate, -8), 1.5f), t.light.withAlpha(0.8f));
-        out.save(t.label, c);
+        out.saveSliced(t.label, c, 24);
     }
 }
 
@@ -204,7 +204,9 @@ void drawCat(PictureSink& out) {
         const Shape body = unite(roundRect(6, 4, 124, 104, 30), grow(polygon({{16, 92}, {40, 100}, {6, 124}}), 2));
         c.shadow(body, 0, 3, 5, ink::shadow);
         c.fillOutlined(grow(body, -3), ink::white, ink::line, 3);
-        out.save("cat/bubble", c);
+        // The tail hangs below the body's rounded corners: the bottom border
+        // takes both, so neither stretches.
+        out.save("cat/bubble", c, {44, 56, 44, 44});
     }
     {
         Canvas c(48, 48);

@@ -1,6 +1,7 @@
 #include "PictureSink.h"
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <system_error>
 
@@ -24,6 +25,31 @@ void PictureSink::save(const std::string& path, const Canvas& canvas) {
         return;
     }
     saved_.push_back(path);
+}
+
+}  // namespace pictures
+
+namespace pictures {
+
+void PictureSink::save(const std::string& path, const Canvas& canvas, engine::SpriteBorder border) {
+    if (!border.fits(static_cast<float>(canvas.width()), static_cast<float>(canvas.height()))) {
+        std::cerr << "border too large for " << path << "\n";
+        ++failures_;
+        return;
+    }
+    const std::size_t before = saved_.size();
+    save(path, canvas);
+    if (saved_.size() > before) borders_.set(path, border);
+}
+
+void PictureSink::writeBorders() {
+    const std::filesystem::path file = root_ / engine::SpriteBorders::FILE_NAME;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << borders_.toText();
+    if (!out.flush()) {
+        std::cerr << "cannot write " << file.string() << "\n";
+        ++failures_;
+    }
 }
 
 }  // namespace pictures

@@ -30,7 +30,7 @@ void drawUi(PictureSink& out) {
         c.fill(roundRect(4, 4, 124, 122, 28), hex(0xBDBDBD));
         c.fill(roundRect(4, 4, 124, 112, 28), linear({0, 4}, {0, 112}, ink::white, hex(0xEFEFEF)));
         c.fill(outline(roundRect(5.5f, 5.5f, 122.5f, 120.5f, 27), 1.5f), hex(0x000000, 0.28f));
-        out.save("ui/button", c);
+        out.saveSliced("ui/button", c, 32);
     }
     {
         Canvas c(128, 128);
@@ -43,7 +43,7 @@ void drawUi(PictureSink& out) {
     {
         Canvas c(128, 128);
         c.fill(outline(roundRect(8, 8, 120, 120, 26), 4), ink::white);
-        out.save("ui/button_outline", c);
+        out.saveSliced("ui/button_outline", c, 34);
     }
     {
         // Popups: a paper panel with a dark edge.
@@ -51,21 +51,21 @@ void drawUi(PictureSink& out) {
         const Shape p = roundRect(6, 6, 122, 122, 30);
         c.shadow(p, 0, 3, 8, hex(0x000000, 0.3f));
         c.fillOutlined(grow(p, -4), ink::white, ink::line, 4);
-        out.save("ui/panel", c);
+        out.saveSliced("ui/panel", c, 40);
     }
     {
         Canvas c(128, 128);
         const Shape f = roundRect(4, 4, 124, 124, 18);
         c.fill(outline(grow(f, -6), 6), ink::line);
         c.fill(outline(grow(f, -6), 3), ink::white);
-        out.save("ui/frame", c);
+        out.saveSliced("ui/frame", c, 24);
     }
     {
         Canvas c(128, 128);
         const Shape t = roundRect(4, 4, 124, 124, 20);
         c.fill(t, ink::white);
         c.fill(outline(grow(t, -1.5f), 1.5f), hex(0x000000, 0.2f));
-        out.save("ui/tile", c);
+        out.saveSliced("ui/tile", c, 28);
     }
     {
         // A tappable tile: raised, with a lip, unlike the flat tile.
@@ -73,7 +73,7 @@ void drawUi(PictureSink& out) {
         c.fill(roundRect(4, 8, 124, 124, 20), hex(0xBDBDBD));
         c.fill(roundRect(4, 4, 124, 114, 20), linear({0, 4}, {0, 114}, ink::white, hex(0xF2F2F2)));
         c.fill(outline(roundRect(5, 5, 123, 123, 19), 1.5f), hex(0x000000, 0.25f));
-        out.save("ui/tile_clickable", c);
+        out.saveSliced("ui/tile_clickable", c, 28);
     }
     {
         // The frame of a painting nobody has started: grey canvas, plain frame.
@@ -84,7 +84,7 @@ void drawUi(PictureSink& out) {
             c.fill(rect(10, 10 + i * 18.0f + 9, 118, 10 + i * 18.0f + 10), hex(0x000000, 0.04f));
         c.fill(outline(rect(10, 10, 118, 118), 1), hex(0x000000, 0.3f));
         c.fill(outline(rect(1, 1, 127, 127), 1), hex(0x000000, 0.4f));
-        out.save("ui/frame_empty", c);
+        out.saveSliced("ui/frame_empty", c, 12);
     }
     for (bool on : {true, false}) {
         Canvas c(128, 64);
@@ -110,12 +110,12 @@ void drawUi(PictureSink& out) {
     {
         Canvas c(128, 32);
         c.fill(roundRect(4, 8, 124, 24, 8), hex(0x000000, 0.25f));
-        out.save("ui/slider_track", c);
+        out.saveSliced("ui/slider_track", c, 12);
     }
     {
         Canvas c(128, 32);
         c.fill(roundRect(4, 8, 124, 24, 8), ink::white);
-        out.save("ui/slider_fill", c);
+        out.saveSliced("ui/slider_fill", c, 12);
     }
     {
         Canvas c(64, 64);
@@ -128,14 +128,14 @@ void drawUi(PictureSink& out) {
         const Shape bar = roundRect(3, 3, 125, 29, 13);
         c.fill(bar, hex(0x000000, 0.3f));
         c.fill(outline(grow(bar, -1.5f), 1.5f), ink::line);
-        out.save("ui/gauge_back", c);
+        out.saveSliced("ui/gauge_back", c, 16);
     }
     {
         Canvas c(128, 32);
         const Shape bar = roundRect(5, 5, 123, 27, 11);
         c.fill(bar, linear({0, 5}, {0, 27}, ink::white, hex(0xDDDDDD)));
         c.fill(roundRect(12, 8, 116, 12, 2), ink::white.withAlpha(0.8f));
-        out.save("ui/gauge_fill", c);
+        out.saveSliced("ui/gauge_fill", c, 16);
     }
     {
         Canvas c(96, 96);

@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
     pictures::drawBackgrounds(out);
     pictures::drawCat(out);
     pictures::drawCatalogue(out, *refs);
-    std::cout << out.saved().size() << " pictures in " << sprites.string() << "\n";
+    out.writeBorders();
+    std::cout << out.saved().size() << " pictures in " << sprites.string() << ", " << out.borders().size()
+              << " of them sliced\n";
     if (!previews.empty()) {
         writePreviews(previews, sprites, *refs);
         writeSheets(previews, sprites, out.saved());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/app/ScreenCapture.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -12,7 +13,14 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 GameLoop::GameLoop(Scene& scene, Backend& backend, FrameClock* clock)
-    : scene_(scene), backend_(backend), clock_(clock ? *clock : steady_) {}
+    : scene_(scene), backend_(backend), clock_(clock ? *clock : steady_) {
+    ScreenCapture::of(scene_).setBackend(&backend_);
+}
+
+GameLoop::~GameLoop() {
+    ScreenCapture& capture = ScreenCapture::of(scene_);
+    if (capture.backend() == &backend_) capture.setBackend(nullptr);
+}
 
 float GameLoop::frameDeltaTime() const {
     const int rate = scene_.time().targetFrameRate;

@@ -13,11 +13,15 @@ class Scene;
 // screen-sleep hints when they change, scene.step(1 / targetFrameRate), then
 // the frame shown. With a real-time backend each frame waits for its turn on
 // the real clock (the one place anything does); headless, game time runs as
-// fast as the machine allows.
+// fast as the machine allows. While the loop lives, the scene's
+// ScreenCapture reads the backend's screen; the scene must outlive the loop.
 class GameLoop {
 public:
     // Null clock: the steady clock.
     GameLoop(Scene& scene, Backend& backend, FrameClock* clock = nullptr);
+    ~GameLoop();
+    GameLoop(const GameLoop&) = delete;
+    GameLoop& operator=(const GameLoop&) = delete;
 
     // One frame, without pacing.
     void frame();

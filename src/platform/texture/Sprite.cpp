@@ -7,7 +7,7 @@
 namespace engine {
 
 std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+                                       std::string name, SpriteBorder border) {
     if (!texture) {
         Log::error("Sprite::create: no texture for sprite \"" + name + "\"");
         return nullptr;
@@ -24,7 +24,13 @@ std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Rect 
         Log::error("Sprite::create: pixels per unit of sprite \"" + name + "\" must be above 0");
         return nullptr;
     }
-    return std::make_shared<Sprite>(Key{}, std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
+    if (!border.fits(rect.width, rect.height)) {
+        Log::error("Sprite::create: the border of sprite \"" + name + "\" does not fit its " +
+                   std::to_string(static_cast<int>(rect.width)) + " x " + std::to_string(static_cast<int>(rect.height)) +
+                   " rectangle");
+        return nullptr;
+    }
+    return std::make_shared<Sprite>(Key{}, std::move(texture), rect, pivot, pixelsPerUnit, std::move(name), border);
 }
 
 std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<Texture2D> texture, Vec2 pivot, float pixelsPerUnit,

@@ -10,7 +10,10 @@ namespace engine {
 class Sprite;
 
 // A picture: a sprite tinted by the colour, possibly drawn in part (fill).
-// Without a sprite it is a plain rectangle of its colour.
+// Without a sprite it is a plain rectangle of its colour. Sliced, a sprite
+// with a border keeps its corners at their pixel size and stretches the rest;
+// tiled, it repeats at its pixel size; a sprite without a border is drawn
+// stretched either way, like a simple one (tiled: repeated whole).
 class Image : public Graphic {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -32,6 +35,9 @@ public:
     float fillAmount = 1;
     bool fillCenter = true;  // sliced: draw the middle, not only the frame
     bool preserveAspect = false;
+    // Sliced and tiled: sprite pixels per unit of the rectangle, times the
+    // sprite's own pixels per unit over 100 (2 draws the border half as thick).
+    float pixelsPerUnitMultiplier = 1;
 
     float drawnFillAmount() const { return type == Type::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f; }
 };

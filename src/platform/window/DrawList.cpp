@@ -16,14 +16,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
 #include "platform/window/FillGeometry.h"
+#include "platform/window/SliceGeometry.h"
 
 namespace engine {
 
 namespace {
 
 constexpr double kCaretBlinkSeconds = 0.5;
-
-
+// A sprite of this many pixels per unit shows one pixel per unit of the rectangle.
+constexpr float kReferencePixelsPerUnit = 100;
 
 std::optional<Rect> intersect(const std::optional<Rect>& clip, Rect r) {
     if (!clip) return r;
@@ -36,6 +37,15 @@ std::optional<Rect> intersect(const std::optional<Rect>& clip, Rect r) {
 Vec2 rotateAbout(Vec2 p, Vec2 pivot, float cosA, float sinA) {
     const Vec2 d = p - pivot;
     return {pivot.x + d.x * cosA - d.y * sinA, pivot.y + d.x * sinA + d.y * cosA};
+}
+
+// Sliced with a border, or tiled: drawn in pieces rather than as one stretched quad.
+bool drawsSliced(const Image& image) {
+    if (image.type != Image::Type::Sliced && image.type != Image::Type::Tiled) return false;
+    if (!image.sprite || !image.sprite->texture() || image.sprite->texture()->width() <= 0 ||
+        image.sprite->texture()->height() <= 0)
+        return false;
+    return image.type == Image::Type::Tiled || image.sprite->hasBorder();
 }
 
 struct Builder {
@@ -121,22 +131,46 @@ struct Builder {
             }
         }
 
+        const float angle = drawnRotation(image.gameObject()) * std::numbers::pi_v<float> / 180;
+        const float cosA = std::cos(angle), sinA = std::sin(angle);
+        const Vec2 pivot = t.position().xy();
+        const Vec2 across = br - bl, up = tl - bl;
+        auto place = [&](Vec2 u) {
+            Vec2 p = bl + across * u.x + up * u.y;
+            return angle != 0 ? rotateAbout(p, pivot, cosA, sinA) : p;
+        };
+
+        if (drawsSliced(image)) {
+            const Sprite& sprite = *image.sprite;
+            const float multiplier = image.pixelsPerUnitMultiplier > 0 && std::isfinite(image.pixelsPerUnitMultiplier)
+                                         ? image.pixelsPerUnitMultiplier
+                                         : 1.0f;
+            SliceShape shape;
+            shape.size = {std::fabs(t.rect().width), std::fabs(t.rect().height)};
+            shape.spriteRect = sprite.rect();
+            shape.textureSize = {static_cast<float>(sprite.texture()->width()),
+                                 static_cast<float>(sprite.texture()->height())};
+            shape.border = sprite.border();
+            shape.unitsPerPixel = kReferencePixelsPerUnit / (sprite.pixelsPerUnit() * multiplier);
+            shape.fillCenter = image.fillCenter;
+            shape.tiled = image.type == Image::Type::Tiled;
+            const std::vector<SliceVertex> pieces = slicedTriangles(shape);
+            if (pieces.empty()) return;
+            cmd.triangles.reserve(pieces.size());
+            for (const SliceVertex& v : pieces) cmd.triangles.push_back({place(v.unit), v.uv});
+            commands.push_back(std::move(cmd));
+            return;
+        }
+
         const std::vector<Vec2> unit = image.type == Image::Type::Filled
                                            ? fillTriangles(image.fillMethod, image.fillOrigin, image.fillClockwise,
                                                            image.drawnFillAmount())
                                            : fullQuadTriangles();
         if (unit.empty()) return;
-        const float angle = drawnRotation(image.gameObject()) * std::numbers::pi_v<float> / 180;
-        const float cosA = std::cos(angle), sinA = std::sin(angle);
-        const Vec2 pivot = t.position().xy();
-        const Vec2 across = br - bl, up = tl - bl;
         cmd.triangles.reserve(unit.size());
-        for (Vec2 u : unit) {
-            const Vec2 a{area.x + u.x * area.width, area.y + u.y * area.height};
-            Vec2 p = bl + across * a.x + up * a.y;
-            if (angle != 0) p = rotateAbout(p, pivot, cosA, sinA);
-            cmd.triangles.push_back({p, {uvRect.x + u.x * uvRect.width, uvRect.y + u.y * uvRect.height}});
-        }
+        for (Vec2 u : unit)
+            cmd.triangles.push_back({place({area.x + u.x * area.width, area.y + u.y * area.height}),
+                                     {uvRect.x + u.x * uvRect.width, uvRect.y + u.y * uvRect.height}});
         commands.push_back(std::move(cmd));
     }
 

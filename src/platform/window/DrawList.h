@@ -49,7 +49,8 @@ struct DrawCommand {
 // sorting order (equal orders in hierarchy order), inside each the graphics in
 // hierarchy order, parents before children. Images give triangles (the whole
 // rectangle, or the filled part; a sprite's region of its texture, else a
-// plain colour); labels give their runs. Masks clip what lies under them to
+// plain colour; a sliced sprite with a border in nine pieces, a tiled one in
+// repeats, see SliceGeometry.h); labels give their runs. Masks clip what lies under them to
 // their rectangle, and draw their own graphic only with showMaskGraphic.
 // Alpha is the graphic's visible alpha (colour, renderer and canvas groups);
 // a selectable's target graphic is tinted by its state (pressed darker,
