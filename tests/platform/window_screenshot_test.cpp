@@ -35,8 +35,8 @@ void expectPixel(const Texture2D& shot, int x, int y, Color32 expected) {
 // gate opens later): its colour at the centre and the corners, and the
 // screen's full size however small the window.
 TEST(WindowScreenshot, TheGameDrawsItsScreenInAWindowUnderAVirtualDisplay) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xvfb-run is not installed (scripts/setup installs it)";
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+        << "xvfb-run is not installed (the xvfb package, installed by scripts/setup)";
     TempFolder folder;
     const auto shotPath = folder.path() / "shot.png";
     const auto logPath = folder.path() / "game.log";

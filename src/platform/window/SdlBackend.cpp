@@ -66,9 +66,16 @@ struct SdlBackend::Impl {
     std::string rendererName;
     std::unique_ptr<SdlCanvasRenderer> canvas;
 
-    SDL_Texture* frame = nullptr;  // the scene's screen, drawn each frame
+    // The scene's screen, drawn each frame at the size the window shows it
+    // (never larger than the screen): drawing pixels nobody sees costs a
+    // software renderer most of its frame.
+    SDL_Texture* frame = nullptr;
     int frameWidth = 0, frameHeight = 0;
+    int screenWidth = 1, screenHeight = 1;  // in screen points, as the scene lays out
+    float frameScale = 1;                   // frame pixels per screen point
     bool framePresented = false;
+    // What the last frame drew, drawn again at full size for a capture.
+    std::vector<DrawCommand> lastCommands;
 
     std::shared_ptr<SdlAudioDevice> audio;
     bool audioTried = false;
@@ -93,7 +100,20 @@ struct SdlBackend::Impl {
     ScreenMapping inputMapping() const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        return ScreenMapping::fit(frameWidth, frameHeight, w, h);
+        return ScreenMapping::fit(screenWidth, screenHeight, w, h);
+    }
+
+    // Sizes the frame for the screen as the window now shows it.
+    bool prepareFrame(const ScreenInfo& screen) {
+        screenWidth = std::max(screen.width, 1);
+        screenHeight = std::max(screen.height, 1);
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer, &outW, &outH);
+        const Rect area = ScreenMapping::fit(screenWidth, screenHeight, outW, outH).screenAreaInWindow();
+        frameScale = area.width > 0 ? std::min(1.0f, area.width / static_cast<float>(screenWidth)) : 1.0f;
+        const int w = std::max(1, static_cast<int>(std::ceil(static_cast<float>(screenWidth) * frameScale)));
+        const int h = std::max(1, static_cast<int>(std::ceil(static_cast<float>(screenHeight) * frameScale)));
+        return ensureFrame(w, h);
     }
 
     bool ensureFrame(int width, int height) {
@@ -148,7 +168,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(impl->renderer, &info) == 0 && info.name) impl->rendererName = info.name;
     impl->canvas = std::make_unique<SdlCanvasRenderer>(impl->renderer);
-    if (!impl->ensureFrame(std::max(screen.width, 1), std::max(screen.height, 1))) {
+    if (!impl->prepareFrame(screen)) {
         whyNot = "cannot draw the screen: " + SdlLibrary::lastError();
         return nullptr;
     }
@@ -249,21 +269,20 @@ void SdlBackend::present(Scene& scene) {
     if (m.lastPresent) m.intervals.add(std::chrono::duration<double>(start - *m.lastPresent).count());
     m.lastPresent = start;
 
-    const ScreenInfo& screen = scene.screen();
-    if (!m.ensureFrame(std::max(screen.width, 1), std::max(screen.height, 1))) return;
+    if (!m.prepareFrame(scene.screen())) return;
     // What a drawn frame shows: canvases placed on the screen and layouts done.
     Canvas::forceUpdateCanvases(scene);
-    const std::vector<DrawCommand> commands = buildDrawList(scene);
+    m.lastCommands = buildDrawList(scene);
 
     SDL_SetRenderTarget(m.renderer, m.frame);
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
-    m.canvas->draw(commands, m.frameHeight);
+    m.canvas->draw(m.lastCommands, m.screenHeight, m.frameScale);
     SDL_SetRenderTarget(m.renderer, nullptr);
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m.renderer, &outW, &outH);
-    const Rect area = ScreenMapping::fit(m.frameWidth, m.frameHeight, outW, outH).screenAreaInWindow();
+    const Rect area = ScreenMapping::fit(m.screenWidth, m.screenHeight, outW, outH).screenAreaInWindow();
     const SDL_FRect dest{area.x, area.y, area.width, area.height};
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
@@ -279,11 +298,22 @@ std::optional<Texture2D> SdlBackend::captureScreen() {
         Log::warning("SdlBackend: no frame shown yet to capture");
         return std::nullopt;
     }
-    const int w = m.frameWidth, h = m.frameHeight;
+    // The window may show the frame smaller than the screen: a capture is the
+    // last frame drawn again at the screen's full size.
+    const int w = m.screenWidth, h = m.screenHeight;
+    SDL_Texture* full = SDL_CreateTexture(m.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!full) {
+        Log::error("SdlBackend: cannot make a screen to capture: " + SdlLibrary::lastError());
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> topDown(static_cast<std::size_t>(w) * h * 4);
-    SDL_SetRenderTarget(m.renderer, m.frame);
+    SDL_SetRenderTarget(m.renderer, full);
+    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m.renderer);
+    m.canvas->draw(m.lastCommands, h, 1);
     const int read = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4);
     SDL_SetRenderTarget(m.renderer, nullptr);
+    SDL_DestroyTexture(full);
     if (read != 0) {
         Log::error("SdlBackend: cannot read the screen: " + SdlLibrary::lastError());
         return std::nullopt;

@@ -66,26 +66,27 @@ SDL_Texture* SdlCanvasRenderer::upload(const std::shared_ptr<Texture2D>& texture
     return u.texture;
 }
 
-void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight) {
+void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight, float scale) {
     if (!command.clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const Rect& c = *command.clip;
-    const int x0 = static_cast<int>(std::floor(c.x)), x1 = static_cast<int>(std::ceil(c.x + c.width));
-    const int top = static_cast<int>(std::floor(static_cast<float>(frameHeight) - (c.y + c.height)));
-    const int bottom = static_cast<int>(std::ceil(static_cast<float>(frameHeight) - c.y));
+    const float h = static_cast<float>(frameHeight);
+    const int x0 = static_cast<int>(std::floor(c.x * scale)), x1 = static_cast<int>(std::ceil((c.x + c.width) * scale));
+    const int top = static_cast<int>(std::floor((h - (c.y + c.height)) * scale));
+    const int bottom = static_cast<int>(std::ceil((h - c.y) * scale));
     const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frameHeight) {
+void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frameHeight, float scale) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float h = static_cast<float>(frameHeight);
     for (const DrawCommand& cmd : commands) {
-        setClip(cmd, frameHeight);
+        setClip(cmd, frameHeight, scale);
         if (cmd.text) {
-            text_.draw(cmd, frameHeight);
+            text_.draw(cmd, frameHeight, scale);
             continue;
         }
         if (cmd.triangles.empty()) continue;
@@ -98,7 +99,7 @@ void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frame
         vertices_.clear();
         // SDL refuses a whole shape for a texture coordinate a rounding error outside 0..1.
         for (const DrawVertex& v : cmd.triangles)
-            vertices_.push_back({{v.position.x, h - v.position.y},
+            vertices_.push_back({{v.position.x * scale, (h - v.position.y) * scale},
                                  color,
                                  {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
         if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) !=

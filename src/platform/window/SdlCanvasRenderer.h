@@ -26,7 +26,9 @@ public:
     SdlCanvasRenderer(const SdlCanvasRenderer&) = delete;
     SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
 
-    void draw(const std::vector<DrawCommand>& commands, int frameHeight);
+    // `scale` turns screen points into target pixels: the frame may be drawn
+    // smaller than the screen when the window shows it smaller.
+    void draw(const std::vector<DrawCommand>& commands, int frameHeight, float scale = 1);
 
 private:
     struct Uploaded {
@@ -38,7 +40,7 @@ private:
         bool failed = false;
     };
     SDL_Texture* upload(const std::shared_ptr<Texture2D>& texture);
-    void setClip(const DrawCommand& command, int frameHeight);
+    void setClip(const DrawCommand& command, int frameHeight, float scale);
 
     SDL_Renderer* renderer_;
     SdlTextRenderer text_;

@@ -151,7 +151,7 @@ const TextBlockLayout& SdlTextRenderer::layout(const DrawText& text) {
     return it->second.layout;
 }
 
-void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight) {
+void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight, float scale) {
     if (!ready_ || !command.text) return;
     const DrawText& text = *command.text;
     const TextBlockLayout& laid = layout(text);
@@ -167,7 +167,7 @@ void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight) {
             x = text.pivot.x + dx * cosA - dy * sinA;
             y = text.pivot.y + dx * sinA + dy * cosA;
         }
-        return SDL_FPoint{x, h - y};
+        return SDL_FPoint{x * scale, (h - y) * scale};
     };
     auto quad = [&](SDL_Texture* texture, float x0, float y0, float x1, float y1, SDL_Color color) {
         // (x0, y0) top-left, (x1, y1) bottom-right, in screen coordinates.

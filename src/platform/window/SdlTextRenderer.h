@@ -29,8 +29,9 @@ public:
     // False when the fonts could not be opened (said once); labels are then not drawn.
     bool ready() const { return ready_; }
 
-    // `frameHeight` turns screen points into the frame's top-down pixels.
-    void draw(const DrawCommand& command, int frameHeight);
+    // `frameHeight` turns screen points into the frame's top-down pixels,
+    // `scale` those into the target's.
+    void draw(const DrawCommand& command, int frameHeight, float scale = 1);
     // Lets go of what has not been drawn for a while.
     void endFrame();
 
