@@ -23,6 +23,7 @@ BoardPictures BoardPictures::load(const Loader& byName) {
     loadNumbered(p.digits, byName, "board/digits/digit_");
     p.groupMark = byName("board/group_mark");
     p.clueMistake = byName("board/clue_mistake");
+    p.cluePlate = byName("ui/tile");
     p.errorMarker = byName("board/error_marker");
     p.errorHighlight = byName("board/error_highlight");
     loadNumbered(p.colorBlind, byName, "board/colorblind/symbol_");
@@ -30,6 +31,7 @@ BoardPictures BoardPictures::load(const Loader& byName) {
     p.pencilCheckmark = byName("board/pencil/checkmark");
     p.pencilBackground = byName("board/pencil/background");
     p.eraser = byName("board/pencil/eraser");
+    p.wave = byName("ui/spot");
 
     p.brushOn = byName("board/tools/brush_on");
     p.brushOff = byName("board/tools/brush_off");

@@ -33,12 +33,14 @@ struct BoardPictures {
     // colour), the box of a grouped clue and the slash of a contradicted one.
     std::array<Picture, DIGITS> digits;
     Picture groupMark, clueMistake;
+    // The plate under each box of clues.
+    Picture cluePlate;
     // A line's or column's error marker and its highlight.
     Picture errorMarker, errorHighlight;
     // By palette index: circle, triangle, square, cross.
     std::array<Picture, COLOR_BLIND_SYMBOLS> colorBlind;
-    // The pencil bar.
-    Picture pencilBrush, pencilCheckmark, pencilBackground, eraser;
+    // The pencil bar, and the soft disc of colour that spreads from a chosen pencil.
+    Picture pencilBrush, pencilCheckmark, pencilBackground, eraser, wave;
     // The magic and hypothesis buttons.
     Picture brushOn, brushOff, madPencilOn, madPencilOff, snowballOn, snowballOff, fishOn, fishOff, starOn, starOff;
     Picture toolInactive, toolPlus, hypothesisOn, hypothesisOff;

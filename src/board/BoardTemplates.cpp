@@ -102,8 +102,12 @@ Group& filledLayout(engine::GameObject& object, engine::TextAnchor alignment) {
 
 }  // namespace
 
-engine::Prefab waveColor() {
-    return {"waveColor", [](engine::GameObject& object) { object.addComponent<engine::Image>().raycastTarget = false; }};
+engine::Prefab waveColor(const BoardPictures& pictures) {
+    return {"waveColor", [pictures](engine::GameObject& object) {
+                engine::Image& image = object.addComponent<engine::Image>();
+                image.raycastTarget = false;
+                image.sprite = pictures.wave;
+            }};
 }
 
 engine::Prefab particles(const std::string& name, float duration, bool loop) {
@@ -213,10 +217,10 @@ engine::Prefab fallingStar(const BoardPictures& pictures) {
 
 namespace {
 
-// A tile of 110 x 150 with the pencil standing in it, its tick in the lower
+// A tile of 96 x 130 with the pencil standing in it, its tick in the lower
 // right corner and its colour-blind symbol on its body.
 void buildPencil(engine::GameObject& object, bool isEraser, const BoardPictures& pictures) {
-    object.transform().sizeDelta = {110, 150};
+    object.transform().sizeDelta = {96, 130};
     engine::Image& background = object.addComponent<engine::Image>();
     background.sprite = pictures.pencilBackground;
     background.type = engine::Image::Type::Sliced;
@@ -252,18 +256,33 @@ engine::Prefab eraser(const BoardPictures& pictures) {
 
 engine::Prefab groupNumber(bool forLines) {
     return {forLines ? "LineGroupNumber" : "ColumnGroupNumber", [forLines](engine::GameObject& object) {
+                // The clues keep the size the layout gives them and gather beside the board.
                 if (forLines)
-                    filledLayout<engine::HorizontalLayoutGroup>(object, engine::TextAnchor::MiddleRight);
+                    filledLayout<engine::HorizontalLayoutGroup>(object, engine::TextAnchor::MiddleRight)
+                        .childForceExpandWidth = false;
                 else
-                    filledLayout<engine::VerticalLayoutGroup>(object, engine::TextAnchor::LowerCenter);
+                    filledLayout<engine::VerticalLayoutGroup>(object, engine::TextAnchor::LowerCenter)
+                        .childForceExpandHeight = false;
                 object.addComponent<GroupNumberUI>();
             }};
 }
 
 namespace {
 
-BoxGroupNumberUI& buildBox(engine::GameObject& widget, const std::string& name, bool forLines) {
+// The clues stand on a plate of the empty cells' sage, which every palette
+// colour stands out from, whatever colour the background has taken.
+const engine::Color CLUE_PLATE{0.77f, 0.855f, 0.76f, 1};
+
+BoxGroupNumberUI& buildBox(engine::GameObject& widget, const std::string& name, bool forLines,
+                           const BoardPictures::Picture& plate) {
     engine::GameObject& box = child(widget, name);
+    engine::Image& background = box.addComponent<engine::Image>();
+    background.raycastTarget = false;
+    background.sprite = plate;
+    background.type = engine::Image::Type::Sliced;
+    background.color = CLUE_PLATE;
+    // Squeezed towards the board: the line boxes from their right, the column boxes from their foot.
+    box.transform().pivot = forLines ? engine::Vec2{1, 0.5f} : engine::Vec2{0.5f, 0};
     if (forLines)
         filledLayout<engine::VerticalLayoutGroup>(box, engine::TextAnchor::UpperLeft);
     else
@@ -304,12 +323,13 @@ engine::Prefab boardWidget(const BoardPictures& pictures) {
                 engine::Image& corner = child(object, "catBaground").addComponent<engine::Image>();
                 corner.raycastTarget = false;
                 widget.catBaground = &corner;
-                widget.columnBox1 = &buildBox(object, "columnBox1", false);
-                widget.columnBox2 = &buildBox(object, "columnBox2", false);
-                widget.columnBox3 = &buildBox(object, "columnBox3", false);
+                widget.columnBox1 = &buildBox(object, "columnBox1", false, pictures.cluePlate);
+                widget.columnBox2 = &buildBox(object, "columnBox2", false, pictures.cluePlate);
+                widget.columnBox3 = &buildBox(object, "columnBox3", false, pictures.cluePlate);
                 engine::Ref<BoxGroupNumberUI>* lineBoxes[] = {&widget.lineBox1, &widget.lineBox2, &widget.lineBox3};
                 for (int band = 0; band < BoardUI::MAX_BANDS; ++band) {
-                    *lineBoxes[band] = &buildBox(object, "lineBox" + std::to_string(band + 1), true);
+                    *lineBoxes[band] =
+                        &buildBox(object, "lineBox" + std::to_string(band + 1), true, pictures.cluePlate);
                     for (int k = 0; k < BoardUI::BLOCKS; ++k)
                         if (BoardUI::lineBandOfBlock(k) == band && BoardUI::columnBandOfBlock(k) < 2)
                             widget.slotBoxes[k] = &buildBlock(object, k, pictures.block);

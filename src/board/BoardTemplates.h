@@ -15,7 +15,7 @@ class BoardUI;
 // (none: plain rectangles, as headless tests need no more).
 namespace BoardTemplates {
 
-engine::Prefab waveColor();
+engine::Prefab waveColor(const BoardPictures& pictures = {});
 engine::Prefab particles(const std::string& name, float duration, bool loop);
 
 engine::Prefab chineseIngot(const BoardPictures& pictures = {});

@@ -9,8 +9,9 @@
 namespace {
 
 engine::Image& filling(engine::GameObject& part, const std::shared_ptr<engine::Sprite>& picture) {
-    part.transform().anchorMin = {0, 0};
-    part.transform().anchorMax = {1, 1};
+    // A little inside the clue's place, so that clues packed tight never touch.
+    part.transform().anchorMin = {0.06f, 0.06f};
+    part.transform().anchorMax = {0.94f, 0.94f};
     part.transform().sizeDelta = {0, 0};
     engine::Image& image = part.addComponent<engine::Image>();
     image.raycastTarget = false;

@@ -560,6 +560,8 @@ void GameScene::buildAll() {
         // The board widget with its blocks, clue boxes and pencil bar.
         GameObject& widget = scene.instantiate(BoardTemplates::boardWidget(boardPictures));
         widget.setParent(&levelView, false);
+        // A little above the middle: the tallest boards then clear the pencil bar.
+        widget.transform().setAnchoredPosition({0, 25});
         BoardUI* boardUI = widget.getComponent<BoardUI>();
         boardUI->canvasUI = &canvasObject;
         boardUI->board = board;
@@ -568,8 +570,8 @@ void GameScene::buildAll() {
         bar.anchorMin = {0, 0};
         bar.anchorMax = {1, 0};
         bar.pivot = {0.5f, 0};
-        bar.sizeDelta = {-40, 150};
-        bar.setAnchoredPosition({0, 30});
+        bar.sizeDelta = {-40, 130};
+        bar.setAnchoredPosition({0, 16});
         if (auto* row = pencils.getComponent<engine::HorizontalLayoutGroup>()) {
             row->childAlignment = engine::TextAnchor::MiddleCenter;
             row->childForceExpandWidth = false;
@@ -594,7 +596,10 @@ void GameScene::buildAll() {
     board->madnessTopBackground = {backdrop("MadnessTop", "backgrounds/madness")};
     board->madnessTopBackground.front()->gameObject().setActive(false);
     backdrop("Background", "backgrounds/title");
-    board->waveColorParent = &ui.stretch(levelView, "Waves");
+    // The colour waves spread over the backgrounds, behind the board and the pencils.
+    GameObject& waves = ui.stretch(levelView, "Waves");
+    waves.setSiblingIndex(4);
+    board->waveColorParent = &waves;
     for (std::size_t i = 0; i < board->verticalDaltonienObjects.size(); ++i) {
         GameObject& vertical = ui.rect(levelView, "VerticalGuide", kCenter, {0, 0}, {4, 10});
         GameObject& horizontal = ui.rect(levelView, "HorizontalGuide", kCenter, {0, 0}, {10, 4});
