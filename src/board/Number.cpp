@@ -10,8 +10,8 @@ namespace {
 
 engine::Image& filling(engine::GameObject& part, const std::shared_ptr<engine::Sprite>& picture) {
     // A little inside the clue's place, so that clues packed tight never touch.
-    part.transform().anchorMin = {0.06f, 0.06f};
-    part.transform().anchorMax = {0.94f, 0.94f};
+    part.transform().anchorMin = {0.1f, 0.1f};
+    part.transform().anchorMax = {0.9f, 0.9f};
     part.transform().sizeDelta = {0, 0};
     engine::Image& image = part.addComponent<engine::Image>();
     image.raycastTarget = false;
