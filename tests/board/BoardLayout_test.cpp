@@ -43,6 +43,12 @@ std::string checkered(int lines, int columns) {
 
 engine::Vec2 cellCentre(int row, int column, float s) { return {(column + 0.5f) * s, -(row + 0.5f) * s}; }
 
+// The middle of a laid-out rectangle, whatever its pivot.
+engine::Vec2 rectCentre(const engine::Transform& t) {
+    const engine::Vec2 size = t.rectSize();
+    return t.anchoredPosition() + engine::Vec2{(0.5f - t.pivot.x) * size.x, (0.5f - t.pivot.y) * size.y};
+}
+
 void expectNear(engine::Vec2 actual, engine::Vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
@@ -75,11 +81,11 @@ TEST_P(Layout, BoxesAndBlocksSitInTheirGridCellsSizedFromTheCanvas) {
         EXPECT_EQ(columnBoxes[band]->gameObject().activeSelf(), band < columnBands) << "column box, " << what;
         EXPECT_EQ(lineBoxes[band]->gameObject().activeSelf(), band < lineBands) << "line box, " << what;
         if (band < columnBands) {
-            expectNear(columnBoxes[band]->transform().anchoredPosition(), cellCentre(0, band + 1, s), "column " + what);
+            expectNear(rectCentre(columnBoxes[band]->transform()), cellCentre(0, band + 1, s), "column " + what);
             EXPECT_FLOAT_EQ(columnBoxes[band]->transform().localScale.y, 0.7f);
         }
         if (band < lineBands) {
-            expectNear(lineBoxes[band]->transform().anchoredPosition(), cellCentre(band + 1, 0, s), "line " + what);
+            expectNear(rectCentre(lineBoxes[band]->transform()), cellCentre(band + 1, 0, s), "line " + what);
             EXPECT_FLOAT_EQ(lineBoxes[band]->transform().localScale.x, 0.7f);
         }
     }
