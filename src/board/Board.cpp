@@ -7,6 +7,7 @@
 #include "data/DataContext.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 
 namespace {
@@ -19,9 +20,27 @@ constexpr float NUMBER_MARGIN = 0.225f;
 
 }  // namespace
 
-engine::Prefab Board::makeErrorSpriteTemplate() {
-    return {"ErrorSprite", [](engine::GameObject& object) {
-                object.scene().createObject("highlight", &object).setActive(false);
+engine::Prefab Board::makeErrorSpriteTemplate(const BoardPictures& pictures) {
+    return {"ErrorSprite", [pictures](engine::GameObject& object) {
+                // The highlight frames the whole line or column, its marker at the outer end.
+                engine::GameObject& highlight = object.scene().createObject("highlight", &object);
+                highlight.transform().anchorMin = {0, 0};
+                highlight.transform().anchorMax = {1, 1};
+                highlight.transform().sizeDelta = {0, 0};
+                engine::Image& frame = highlight.addComponent<engine::Image>();
+                frame.raycastTarget = false;
+                frame.sprite = pictures.errorHighlight;
+                frame.type = engine::Image::Type::Sliced;
+                engine::GameObject& marker = object.scene().createObject("marker", &highlight);
+                marker.transform().anchorMin = marker.transform().anchorMax = {0, 1};
+                marker.transform().pivot = {0, 1};
+                marker.transform().sizeDelta = {40, 40};
+                marker.transform().setAnchoredPosition({0, 0});
+                engine::Image& sign = marker.addComponent<engine::Image>();
+                sign.raycastTarget = false;
+                sign.preserveAspect = true;
+                sign.sprite = pictures.errorMarker;
+                highlight.setActive(false);
                 object.addComponent<ErrorSprite>();
                 // It spans its clue holder instead of taking a place among the clues.
                 object.addComponent<engine::LayoutElement>().ignoreLayout = true;
@@ -29,6 +48,27 @@ engine::Prefab Board::makeErrorSpriteTemplate() {
                 object.transform().anchorMax = {1, 1};
                 object.transform().sizeDelta = {0, 0};
             }};
+}
+
+void Board::usePictures(const BoardPictures& pictures) {
+    slotTemplate = Slot::makeTemplate(pictures);
+    numbersTemplate = Number::makeTemplate(pictures);
+    errorSpriteTemplate = makeErrorSpriteTemplate(pictures);
+    colorBlindSprites.assign(pictures.colorBlind.begin(), pictures.colorBlind.end());
+    MadnessFlowerSprites.assign(pictures.flowers.begin(), pictures.flowers.end());
+    chineseIngotTemplate = BoardTemplates::chineseIngot(pictures);
+    easterEggTemplate = BoardTemplates::easterEgg(pictures);
+    magicTimerTemplate = BoardTemplates::magicTimer(pictures);
+    magicPencilTemplate = BoardTemplates::magicPencil(pictures);
+    magicSnowballTemplate = BoardTemplates::magicSnowball(pictures);
+    magicFishTemplate = BoardTemplates::magicFish(pictures);
+    magicPointTemplate = BoardTemplates::magicPoint(pictures);
+    magicStarTemplate = BoardTemplates::magicStar(pictures);
+    floatingChestTemplate = BoardTemplates::floatingChest(pictures);
+    flottingStarTemplate = BoardTemplates::flottingStar(pictures);
+    RollingSnowballTemplate = BoardTemplates::rollingSnowball(pictures);
+    SwimmingFishTemplate = BoardTemplates::swimmingFish(pictures);
+    fallingStarTemplate = BoardTemplates::fallingStar(pictures);
 }
 
 void Board::awake() {

@@ -60,7 +60,11 @@ public:
     static constexpr int MAX_COLORS = 4;
 
     // An error marker: its first child is the highlight.
-    static engine::Prefab makeErrorSpriteTemplate();
+    static engine::Prefab makeErrorSpriteTemplate(const BoardPictures& pictures = {});
+    // The cells', clues', markers' and bonus objects' templates remade with
+    // these pictures, and the symbol and flower lists taken from them. Made
+    // before the first board is built: objects already pooled keep their looks.
+    void usePictures(const BoardPictures& pictures);
 
     BoardServices services;
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/Routine.h"
 
 class Slot;
+namespace engine {
+class Sprite;
+}
 
 // What the board and its cells ask of the level controller (Game).
 class BoardLevelController {
@@ -26,4 +31,7 @@ public:
     virtual void resetOldMousePosition() = 0;
     // A pointer on a cell.
     virtual void SelectSlot(Slot& slot, bool forced) = 0;
+    // The digit picture of a clue's display value (Game::numberSprites); none
+    // when the controller has no pictures.
+    virtual std::shared_ptr<engine::Sprite> numberSpriteOf(int) const { return nullptr; }
 };

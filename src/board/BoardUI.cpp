@@ -14,6 +14,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Toggle.h"
 
@@ -24,6 +25,24 @@ const engine::Vec3 LINE_CLUE_SCALE{1.4f, 1, 1};
 const engine::Vec3 COLUMN_CLUE_SCALE{1, 1.4f, 1};
 
 int bandsOf(int cells) { return std::clamp((cells + 4) / 5, 1, BoardUI::MAX_BANDS); }
+
+// Each clue takes, along its holder, the place that makes it as large as a
+// cell once the box is squeezed, or less when a line's clues would not fit:
+// a holder is one block long.
+void sizeClues(const NumberLists& lists, float blockSize, bool forLines) {
+    const float cell = blockSize / 5;
+    for (const auto& list : lists) {
+        if (list.empty()) continue;
+        const float length = std::min(cell / BOX_SQUEEZE, blockSize / static_cast<float>(list.size()));
+        for (const auto& ref : list) {
+            Number* number = ref.get();
+            if (!number) continue;
+            auto* element = number->gameObject().getComponent<engine::LayoutElement>();
+            if (!element) element = &number->gameObject().addComponent<engine::LayoutElement>();
+            (forLines ? element->preferredWidth : element->preferredHeight) = length;
+        }
+    }
+}
 
 }  // namespace
 
@@ -131,6 +150,8 @@ void BoardUI::DisplayGrid(Constants_quilmar::LEVEL_SIZE, const NumberLists& line
         static_cast<float>(screen.height) * 0.7f <= static_cast<float>(screen.width))
         s *= 0.9f;
     lastBlockSize = s;
+    sizeClues(lineNumbers, s, true);
+    sizeClues(columnNumbers, s, false);
 
     for (int k = 0; k < BLOCKS; ++k) {
         const bool shown = lineBandOfBlock(k) < style.lineBands && columnBandOfBlock(k) < style.columnBands;

@@ -465,3 +465,8 @@ void Game::SetPointsToZero() {
     levelPoints = 0;
     setRandomProPoints(0);
 }
+
+std::shared_ptr<engine::Sprite> Game::numberSpriteOf(int value) const {
+    if (value < 0 || value >= static_cast<int>(numberSprites.size())) return nullptr;
+    return numberSprites[static_cast<std::size_t>(value)];
+}

@@ -39,6 +39,7 @@ namespace engine {
 class EventSystem;
 class InputField;
 class Label;
+class Sprite;
 class Storage;
 class Texture2D;
 }  // namespace engine
@@ -78,6 +79,8 @@ public:
     engine::Ref<engine::Label> MadnessTimerTxt;
     engine::Ref<engine::Label> MadnesstimeToAddTxt;
     engine::Prefab paintDropTemplate;  // no name: no paint drops
+    // The clues' digit pictures, by display value (0 to 15).
+    std::vector<std::shared_ptr<engine::Sprite>> numberSprites;
     engine::Ref<engine::GameObject> randomProCounter;
     engine::Ref<engine::Label> randomProCounterText;
     engine::Ref<engine::GameObject> backgroundQuilmarMadness;
@@ -179,6 +182,7 @@ public:
     engine::Routine waitForVictory(float delay) override;
     void resetOldMousePosition() override { oldMousePosition = {}; }
     void SelectSlot(Slot& slot, bool isForced) override;
+    std::shared_ptr<engine::Sprite> numberSpriteOf(int value) const override;
 
     // ---- BoardPlayerData: the profile's level in progress, as the board resumes it ----
     bool HasAContinueLevel() const override;

@@ -4,13 +4,34 @@
 #include "board/LineClue.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Image.h"
 
-engine::Prefab Number::makeTemplate() {
-    return {"Number", [](engine::GameObject& object) {
+namespace {
+
+engine::Image& filling(engine::GameObject& part, const std::shared_ptr<engine::Sprite>& picture) {
+    // A little inside the clue's place, so that clues packed tight never touch.
+    part.transform().anchorMin = {0.1f, 0.1f};
+    part.transform().anchorMax = {0.9f, 0.9f};
+    part.transform().sizeDelta = {0, 0};
+    engine::Image& image = part.addComponent<engine::Image>();
+    image.raycastTarget = false;
+    // A clue's place is rarely square; its pictures keep their shape.
+    image.preserveAspect = true;
+    image.sprite = picture;
+    return image;
+}
+
+}  // namespace
+
+engine::Prefab Number::makeTemplate(const BoardPictures& pictures) {
+    return {"Number", [pictures](engine::GameObject& object) {
                 engine::Scene& scene = object.scene();
                 engine::GameObject& image = scene.createObject("numberImage", &object);
                 engine::GameObject& group = scene.createObject("groupImage", &object);
                 engine::GameObject& mistake = scene.createObject("numberMistake", &object);
+                filling(image, nullptr);
+                filling(group, pictures.groupMark);
+                filling(mistake, pictures.clueMistake);
                 group.setActive(false);
                 mistake.setActive(false);
                 Number& number = object.addComponent<Number>();
@@ -24,6 +45,10 @@ void Number::setText(std::int16_t value) {
     number = value;
     showImage(value != 0);
     numberSprite = getDisplayValue();
+    if (engine::Image* image = numberImage ? numberImage->getComponent<engine::Image>() : nullptr) {
+        const Board* owner = board.get();
+        image->sprite = owner && owner->services.game ? owner->services.game->numberSpriteOf(numberSprite) : nullptr;
+    }
     checkIsAGroup();
 }
 
@@ -34,6 +59,7 @@ void Number::checkIsAGroup() {
 
 void Number::setColor(engine::Color color, int index) {
     numberImageColor = color;
+    if (engine::Image* image = numberImage ? numberImage->getComponent<engine::Image>() : nullptr) image->color = color;
     MemoryOfColorIndex = index;
 }
 

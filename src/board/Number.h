@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "board/BoardPictures.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -15,8 +16,9 @@ class Board;
 // cells, plus 100 when they form one unbroken run (see LineClue).
 class Number : public engine::Component {
 public:
-    // The clue widget: a digit image, a group mark and a mistake mark.
-    static engine::Prefab makeTemplate();
+    // The clue widget: a digit image, a group mark and a mistake mark, each
+    // filling the clue's square.
+    static engine::Prefab makeTemplate(const BoardPictures& pictures = {});
 
     bool check = false;  // satisfied: ticked and hidden
     engine::Ref<engine::GameObject> numberImage;
@@ -29,7 +31,7 @@ public:
     engine::Vec3 initScale{1, 1, 1};
 
     // The digit picture shown (an index into the level controller's digit
-    // pictures) and its tint.
+    // pictures, Game::numberSprites) and its tint.
     int numberSprite = 0;
     engine::Color numberImageColor;
     // The board that owns the clue; a tap on the clue selects its pencil there.

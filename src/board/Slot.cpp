@@ -9,8 +9,8 @@ std::deque<Slot::actionQueueElement> Slot::slotQueue;
 int Slot::nbMaxOfSlotInSlotQueue = 350;
 int Slot::indexOfLastActionQueueElementBeforeHypothese = 0;
 
-engine::Prefab Slot::makeTemplate() {
-    return {"Slot", [](engine::GameObject& object) {
+engine::Prefab Slot::makeTemplate(const BoardPictures& pictures) {
+    return {"Slot", [pictures](engine::GameObject& object) {
                 engine::Scene& scene = object.scene();
                 engine::GameObject& image = scene.createObject("sprite", &object);
                 engine::GameObject& blind = scene.createObject("blindSprite", &object);
@@ -26,7 +26,15 @@ engine::Prefab Slot::makeTemplate() {
                     part->transform().sizeDelta = {0, 0};
                     part->addComponent<engine::Image>().raycastTarget = false;
                 }
+                // The symbol sits in the middle of the paint, small enough to leave the colour in sight.
+                blind.transform().anchorMin = {0.22f, 0.22f};
+                blind.transform().anchorMax = {0.78f, 0.78f};
+                blind.getComponent<engine::Image>()->preserveAspect = true;
+                image.getComponent<engine::Image>()->sprite = pictures.cell;
+                light.getComponent<engine::Image>()->sprite = pictures.cellHighlight;
                 Slot& slot = object.addComponent<Slot>();
+                slot.squareColorSprite = pictures.cell;
+                slot.tagSprite = pictures.cellTag;
                 slot.sprite = &image;
                 slot.blindSprite = &blind;
                 slot.highlight = &light;
@@ -80,7 +88,7 @@ void Slot::changeToColored(engine::Color color, int index, bool hypothesis, bool
 
     currentColorIndex = index;
     currentState = Colored;
-    spritePicture = Picture::squareColorSprite;
+    setPicture(squareColorSprite);
     spriteColor = color;
     if (engine::Image* image = sprite ? sprite->getComponent<engine::Image>() : nullptr) image->color = color;
     showSprite(true);
@@ -136,14 +144,14 @@ void Slot::reverse(engine::Color color, States state, int index, bool wasHypothe
 
 void Slot::reverseFirstHypothese(engine::Color color, States state, int index) {
     reverse(color, state, index, false, false);
-    spritePicture = Picture::squareColorSprite;
+    setPicture(squareColorSprite);
     transformTween.kill();
     transform().localScale = engine::Vec3::one();
 }
 
 void Slot::setFirstHypothese() {
     isFirstHypothese = true;
-    spritePicture = Picture::tagSprite;
+    setPicture(tagSprite);
     // The tagged cell stays at full size, unlike the other hypothesis cells.
     transformTween.kill();
     transform().localScale = engine::Vec3::one();
@@ -168,7 +176,7 @@ void Slot::reinitToDefaultSize() {
 void Slot::reinitFirstHypothese() {
     // Erasing once more, with a record, takes the tag away from an empty cell.
     if (currentState == Empty) erase(false);
-    spritePicture = Picture::squareColorSprite;
+    setPicture(squareColorSprite);
     transform().localScale = engine::Vec3::one();
 }
 
@@ -203,11 +211,25 @@ void Slot::SetBlindMode(bool on) {
     if (!isSpriteShown() || !blindSprite) return;
     // An empty first-hypothesis cell shows its tag but has no colour, hence no symbol.
     const bool shown = on && currentColorIndex >= 0;
-    blindSprite->setActive(shown);
     blindSymbol = shown ? currentColorIndex : -1;
+    if (shown)
+        if (auto* symbol = blindSprite->getComponent<engine::Image>())
+            if (const Board* owner = board.get();
+                owner && currentColorIndex < static_cast<int>(owner->colorBlindSprites.size()))
+                symbol->sprite = owner->colorBlindSprites[static_cast<std::size_t>(currentColorIndex)];
+    blindSprite->setActive(shown);
 }
 
 bool Slot::isSpriteShown() const { return sprite && sprite->activeSelf(); }
+
+std::shared_ptr<engine::Sprite> Slot::shownPicture() const {
+    const engine::Image* image = sprite ? sprite->getComponent<engine::Image>() : nullptr;
+    return image ? image->sprite : nullptr;
+}
+
+void Slot::setPicture(const std::shared_ptr<engine::Sprite>& picture) {
+    if (engine::Image* image = sprite ? sprite->getComponent<engine::Image>() : nullptr) image->sprite = picture;
+}
 
 void Slot::addRecord() {
     slotQueue.push_back({currentState, spriteColor, engine::Ref<Slot>(this), currentColorIndex, isHypotheseSlot});

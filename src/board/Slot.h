@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 
+#include "board/BoardPictures.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -23,15 +25,14 @@ class MagicStar;
 class MagicTimer;
 namespace engine {
 class ParticleSystem;
-}
+class Sprite;
+}  // namespace engine
 
 // One cell of the board: its solution colour, its painted colour, and the
 // undo list that all cells share.
 class Slot : public engine::Component {
 public:
     enum States : std::int32_t { Empty = 0, Full = 1, Crossed = 2, Colored = 3 };
-    // The pictures a cell's image can show.
-    enum class Picture { squareColorSprite, tagSprite };
 
     // A cell as it was just before one change.
     struct actionQueueElement {
@@ -50,12 +51,16 @@ public:
     // oldest records are dropped.
     static int indexOfLastActionQueueElementBeforeHypothese;
 
-    // The cell widget: its image, its colour-blind symbol and its highlight.
-    static engine::Prefab makeTemplate();
+    // The cell widget: its image, its colour-blind symbol and its highlight,
+    // showing the board's pictures.
+    static engine::Prefab makeTemplate(const BoardPictures& pictures = {});
 
     engine::Ref<engine::GameObject> sprite;
     engine::Color spriteColor;  // the tint of the image
-    Picture spritePicture = Picture::squareColorSprite;
+    // The picture of a painted cell, white so that the tint is the paint, and
+    // the tag of the first hypothesis cell, tinted the same way.
+    std::shared_ptr<engine::Sprite> squareColorSprite;
+    std::shared_ptr<engine::Sprite> tagSprite;
     int currentColorIndex = -1;  // -1 = empty
     int correctColorIndex = -1;
     States currentState = Empty;
@@ -102,6 +107,8 @@ public:
     engine::Color getColor() const { return spriteColor; }
     bool isFull() const { return currentState == Full || currentState == Colored; }
     bool isSpriteShown() const;
+    // The picture the cell's image holds (shown or not).
+    std::shared_ptr<engine::Sprite> shownPicture() const;
 
     // Heat value 1..5 of a paint made at `timeFromStart` seconds.
     static int heatMapStrengthAt(float timeFromStart);
@@ -109,6 +116,7 @@ public:
 private:
     void addRecord();
     void showSprite(bool shown);
+    void setPicture(const std::shared_ptr<engine::Sprite>& picture);
     // Punch of the image's scale by (-0.4, -0.4, 1) over 0.3 s.
     void punchSprite();
     // 0.5 s for a hypothesis paint, 0.1 s for a replayed one.

@@ -1,6 +1,7 @@
 #include "screens/GameScene.h"
 
 #include "board/Board.h"
+#include "board/BoardPictures.h"
 #include "board/BoardTemplates.h"
 #include "board/BoardUI.h"
 #include "board/BtHypothese.h"
@@ -547,6 +548,10 @@ void GameScene::buildAll() {
     game = &levelView.addComponent<Game>();
     GameObject& boardObject = ui.stretch(levelView, "Board");
     board = &boardObject.addComponent<Board>();
+    const BoardPictures boardPictures =
+        BoardPictures::load([this](const std::string& name) { return UiSprites::of(scene).get(name); });
+    board->usePictures(boardPictures);
+    game->numberSprites.assign(boardPictures.digits.begin(), boardPictures.digits.end());
     board->HeatMapColors = {{0.29f, 0.56f, 0.89f, 1}, {0.31f, 0.78f, 0.47f, 1}, {0.98f, 0.84f, 0.27f, 1},
                             {0.96f, 0.56f, 0.2f, 1},  {0.89f, 0.25f, 0.25f, 1}};
     board->backgroundColors = {Color::white(), {0.16f, 0.18f, 0.27f, 1}};
@@ -558,18 +563,20 @@ void GameScene::buildAll() {
         board->services.display = settings_.boardDisplay;
     } else {
         // The board widget with its blocks, clue boxes and pencil bar.
-        GameObject& widget = scene.instantiate(BoardTemplates::boardWidget());
+        GameObject& widget = scene.instantiate(BoardTemplates::boardWidget(boardPictures));
         widget.setParent(&levelView, false);
+        // A little above the middle: the tallest boards then clear the pencil bar.
+        widget.transform().setAnchoredPosition({0, 25});
         BoardUI* boardUI = widget.getComponent<BoardUI>();
         boardUI->canvasUI = &canvasObject;
         boardUI->board = board;
-        GameObject& pencils = BoardTemplates::buildPencilBar(levelView, *boardUI);
+        GameObject& pencils = BoardTemplates::buildPencilBar(levelView, *boardUI, boardPictures);
         engine::Transform& bar = pencils.transform();
         bar.anchorMin = {0, 0};
         bar.anchorMax = {1, 0};
         bar.pivot = {0.5f, 0};
-        bar.sizeDelta = {-40, 150};
-        bar.setAnchoredPosition({0, 30});
+        bar.sizeDelta = {-40, 130};
+        bar.setAnchoredPosition({0, 16});
         if (auto* row = pencils.getComponent<engine::HorizontalLayoutGroup>()) {
             row->childAlignment = engine::TextAnchor::MiddleCenter;
             row->childForceExpandWidth = false;
@@ -594,7 +601,10 @@ void GameScene::buildAll() {
     board->madnessTopBackground = {backdrop("MadnessTop", "backgrounds/madness")};
     board->madnessTopBackground.front()->gameObject().setActive(false);
     backdrop("Background", "backgrounds/title");
-    board->waveColorParent = &ui.stretch(levelView, "Waves");
+    // The colour waves spread over the backgrounds, behind the board and the pencils.
+    GameObject& waves = ui.stretch(levelView, "Waves");
+    waves.setSiblingIndex(4);
+    board->waveColorParent = &waves;
     for (std::size_t i = 0; i < board->verticalDaltonienObjects.size(); ++i) {
         GameObject& vertical = ui.rect(levelView, "VerticalGuide", kCenter, {0, 0}, {4, 10});
         GameObject& horizontal = ui.rect(levelView, "HorizontalGuide", kCenter, {0, 0}, {10, 4});
@@ -662,6 +672,17 @@ void GameScene::buildAll() {
     magic.plusSprite = &ui.image(ui.rect(magicObject, "Plus", kTopRight, {0, 0}, {30, 30}), Color::white(), "board/tools/plus");
     magic.label = &ui.label(magicObject, "Count", "", kBottom, {0, -10}, {80, 30}, 22);
     magic.board = board;
+    magic.spriteON = boardPictures.brushOn;
+    magic.spriteOFF = boardPictures.brushOff;
+    magic.madSpriteON = boardPictures.madPencilOn;
+    magic.madSpriteOFF = boardPictures.madPencilOff;
+    magic.madSnowballON = boardPictures.snowballOn;
+    magic.madSnowballOFF = boardPictures.snowballOff;
+    magic.magicFishON = boardPictures.fishOn;
+    magic.magicFishOFF = boardPictures.fishOff;
+    magic.magicStarON = boardPictures.starOn;
+    magic.magicStarOFF = boardPictures.starOff;
+    magic.spriteUnactiv = boardPictures.toolInactive;
     magicObject.getComponent<engine::Toggle>()->onValueChanged.addPersistentListener(
         *game, [this](bool) { game->HandleMagicButton(); });
     game->magicButton = &magic;
@@ -671,6 +692,8 @@ void GameScene::buildAll() {
     auto& hypothesisToggle = hypothesisObject.addComponent<engine::Toggle>();
     hypothesisToggle.targetGraphic = &hypothesisImage;
     game->hypotheseButton = &hypothesisObject.addComponent<BtHypothese>();
+    game->hypotheseButton->spriteOn = boardPictures.hypothesisOn;
+    game->hypotheseButton->spriteOff = boardPictures.hypothesisOff;
     hypothesisToggle.onValueChanged.addPersistentListener(*game, [this](bool on) { game->Hypothese(on); });
     header->HypotheseButton = &hypothesisObject;
     IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});

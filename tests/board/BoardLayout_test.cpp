@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "board/BoxGroupNumberUI.h"
@@ -9,6 +10,7 @@
 #include "board/pencilToggleManager.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/texture/Sprite.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
@@ -40,6 +42,12 @@ std::string checkered(int lines, int columns) {
 }
 
 engine::Vec2 cellCentre(int row, int column, float s) { return {(column + 0.5f) * s, -(row + 0.5f) * s}; }
+
+// The middle of a laid-out rectangle, whatever its pivot.
+engine::Vec2 rectCentre(const engine::Transform& t) {
+    const engine::Vec2 size = t.rectSize();
+    return t.anchoredPosition() + engine::Vec2{(0.5f - t.pivot.x) * size.x, (0.5f - t.pivot.y) * size.y};
+}
 
 void expectNear(engine::Vec2 actual, engine::Vec2 expected, const std::string& what) {
     EXPECT_NEAR(actual.x, expected.x, 0.01f) << what;
@@ -73,11 +81,11 @@ TEST_P(Layout, BoxesAndBlocksSitInTheirGridCellsSizedFromTheCanvas) {
         EXPECT_EQ(columnBoxes[band]->gameObject().activeSelf(), band < columnBands) << "column box, " << what;
         EXPECT_EQ(lineBoxes[band]->gameObject().activeSelf(), band < lineBands) << "line box, " << what;
         if (band < columnBands) {
-            expectNear(columnBoxes[band]->transform().anchoredPosition(), cellCentre(0, band + 1, s), "column " + what);
+            expectNear(rectCentre(columnBoxes[band]->transform()), cellCentre(0, band + 1, s), "column " + what);
             EXPECT_FLOAT_EQ(columnBoxes[band]->transform().localScale.y, 0.7f);
         }
         if (band < lineBands) {
-            expectNear(lineBoxes[band]->transform().anchoredPosition(), cellCentre(band + 1, 0, s), "line " + what);
+            expectNear(rectCentre(lineBoxes[band]->transform()), cellCentre(band + 1, 0, s), "line " + what);
             EXPECT_FLOAT_EQ(lineBoxes[band]->transform().localScale.x, 0.7f);
         }
     }
@@ -356,4 +364,52 @@ TEST(PaintDrop, ADropTakesALighterColourAndShrinksBackIntoThePool) {
     EXPECT_FLOAT_EQ(object.transform().localEulerAngles.z, 10);
     bench.scene.runFor(0.2);
     EXPECT_FALSE(object.activeSelf());
+}
+
+namespace {
+
+// The drawn square of a clue's digit: the aspect-kept picture in its rectangle.
+engine::Rect digitSquare(const Number& clue) {
+    const engine::Rect r = clue.numberImage->transform().worldRect();
+    const float side = std::min(r.width, r.height);
+    return {r.x + (r.width - side) / 2, r.y + (r.height - side) / 2, side, side};
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    const float eps = 0.01f;
+    return a.x + a.width > b.x + eps && b.x + b.width > a.x + eps && a.y + a.height > b.y + eps &&
+           b.y + b.height > a.y + eps;
+}
+
+}  // namespace
+
+TEST(BoardLayoutClues, EveryLinesCluesStandBesideTheBoardAtMostACellEachWithoutOverlapping) {
+    struct Case {
+        int lines, columns, colours;
+    };
+    for (const Case c : {Case{5, 5, 2}, Case{15, 10, 4}, Case{10, 10, 3}}) {
+        BoardDisplayBench bench;
+        bench.board.loadBoard(makeLevel(c.columns, checkered(c.lines, c.columns), c.colours));
+        engine::Canvas::forceUpdateCanvases(bench.scene);
+        const float cell = bench.ui->blockSize() / 5 * bench.canvas->transform().lossyScale().x;
+        const engine::Rect board = bench.board.getSlot(0, 0)->transform().worldRect();
+        const std::string what = std::to_string(c.lines) + "x" + std::to_string(c.columns);
+        auto check = [&](const NumberLists& lists, bool forLines) {
+            for (const auto& list : lists) {
+                for (std::size_t k = 0; k < list.size(); ++k) {
+                    const engine::Rect a = digitSquare(*list[k]);
+                    EXPECT_LE(a.width, cell + 0.01f) << what;
+                    EXPECT_GT(a.width, cell * 0.6f) << what << ": a clue as small as that is hard to read";
+                    if (forLines)
+                        EXPECT_LE(a.x + a.width, board.x + 0.01f) << what << ": a line clue over the board";
+                    else
+                        EXPECT_GE(a.y, board.y + board.height - 0.01f) << what << ": a column clue over the board";
+                    for (std::size_t j = 0; j < k; ++j)
+                        EXPECT_FALSE(overlap(a, digitSquare(*list[j]))) << what << ": clues " << j << " and " << k;
+                }
+            }
+        };
+        check(bench.board.lineArrayListNumbers, true);
+        check(bench.board.columnArrayListNumbers, false);
+    }
 }

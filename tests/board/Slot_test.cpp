@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/texture/Sprite.h"
+#include "platform/ui/Image.h"
 #include "support/BoardTestBench.h"
 
 using namespace zarnikel::testing;
@@ -12,8 +14,12 @@ namespace {
 // A 5 x 5 board of colour 0 with a palette of 3: colour 0 is every cell's solution.
 class Cell : public ::testing::Test {
 protected:
-    Cell() { bench.board.loadBoard(makeLevel(5, std::string(25, '0'), 3)); }
+    Cell() {
+        bench.board.usePictures(namedPictures());
+        bench.board.loadBoard(makeLevel(5, std::string(25, '0'), 3));
+    }
     Slot& cell() { return bench.slot(2, 2); }
+    std::string picture() { return cell().shownPicture() ? cell().shownPicture()->name() : "none"; }
     engine::Color colour(int index) const { return testPalette(3)[index]; }
 
     BoardTestBench bench;
@@ -135,6 +141,22 @@ TEST_F(Cell, ThePaintSoundPlaysForANewColourUnlessTheMagicButtonIsOn) {
     }
 }
 
+TEST_F(Cell, APaintedCellShowsTheCellPictureTintedByItsPaint) {
+    const engine::Image& image = *cell().sprite->getComponent<engine::Image>();
+    EXPECT_FALSE(cell().isSpriteShown());
+    cell().toggle(colour(1), 1, false, false);
+    EXPECT_TRUE(cell().isSpriteShown());
+    EXPECT_EQ(picture(), "board/cell");
+    EXPECT_EQ(image.color, colour(1));
+    // The tag keeps the paint; painting the tagged cell again shows a plain cell.
+    cell().setFirstHypothese();
+    EXPECT_EQ(picture(), "board/cell_tag");
+    EXPECT_EQ(image.color, colour(1));
+    cell().toggle(colour(2), 2, false, false);
+    EXPECT_EQ(picture(), "board/cell");
+    EXPECT_EQ(image.color, colour(2));
+}
+
 TEST_F(Cell, TheFirstHypothesisCellKeepsItsTagWhenErased) {
     // The first change of a hypothesis marks its cell after painting it.
     cell().toggle(colour(1), 1, true, false);
@@ -142,7 +164,7 @@ TEST_F(Cell, TheFirstHypothesisCellKeepsItsTagWhenErased) {
     cell().erase(false);
     EXPECT_EQ(cell().getState(), Slot::Empty);
     EXPECT_TRUE(cell().isSpriteShown());
-    EXPECT_EQ(cell().spritePicture, Slot::Picture::tagSprite);
+    EXPECT_EQ(picture(), "board/cell_tag");
 
     // Back to a plain cell: it shrinks away over 0.7 s, then it is erased once
     // more with a record, which hides the tag, and comes back at full size.
@@ -155,7 +177,7 @@ TEST_F(Cell, TheFirstHypothesisCellKeepsItsTagWhenErased) {
     bench.scene.runFor(0.2);
     EXPECT_EQ(cell().transform().localScale, engine::Vec3::one());
     EXPECT_FALSE(cell().isSpriteShown());
-    EXPECT_EQ(cell().spritePicture, Slot::Picture::squareColorSprite);
+    EXPECT_EQ(picture(), "board/cell");
     EXPECT_EQ(Slot::slotQueue.size(), records + 1);
 }
 
@@ -164,6 +186,7 @@ TEST_F(Cell, TheColourBlindSymbolShowsOnPaintedCellsOnly) {
     cell().toggle(colour(2), 2, false, false);
     EXPECT_TRUE(cell().blindSprite->activeSelf());
     EXPECT_EQ(cell().blindSymbol, 2);
+    EXPECT_EQ(cell().blindSprite->getComponent<engine::Image>()->sprite->name(), "board/colorblind/symbol_2");
 
     cell().SetBlindMode(false);
     EXPECT_FALSE(cell().blindSprite->activeSelf());

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "platform/texture/Sprite.h"
+#include "platform/texture/Texture2D.h"
+
 namespace zarnikel::testing {
 
 std::vector<engine::Color> testPalette(int size) {
@@ -20,6 +23,13 @@ LevelStructClass makeLevel(int columns, std::string slots, int paletteSize, int 
     level.numberOfColumns = static_cast<std::int16_t>(columns);
     level.slots = std::move(slots);
     return level;
+}
+
+BoardPictures namedPictures() {
+    auto texture = std::make_shared<engine::Texture2D>(1, 1);
+    return BoardPictures::load([texture](const std::string& name) {
+        return engine::Sprite::create(texture, {0.5f, 0.5f}, 100, name);
+    });
 }
 
 BoardTestBench::BoardTestBench()

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Board.h"
+#include "board/BoardPictures.h"
 #include "platform/core/Scene.h"
 #include "screens/PoolManager.h"
 #include "support/RecordingBoardNeighbours.h"
@@ -13,6 +14,8 @@ namespace zarnikel::testing {
 // A palette of up to four distinct colours.
 std::vector<engine::Color> testPalette(int size);
 LevelStructClass makeLevel(int columns, std::string slots, int paletteSize, int id = 1);
+// The board's pictures as 1 x 1 sprites, each bearing the name it was asked by.
+BoardPictures namedPictures();
 
 // A headless scene with the pool and a board wired to recording neighbours.
 // Its touch and undo do what the level controller does with a cell.

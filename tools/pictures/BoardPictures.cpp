@@ -9,22 +9,34 @@ namespace pictures {
 
 namespace {
 
-// A painted cell: white so the image colour paints it, with a faint shade at
-// its foot so neighbouring cells of one colour still read as cells.
+// A painted cell: white so the image colour paints it, the middle untouched
+// so it is exactly the paint; a shade along its foot and a faint edge keep
+// neighbouring cells of one colour apart.
 void cell(Canvas& c) {
-    c.fill(roundRect(1, 1, 63, 63, 7), linear({0, 0}, {0, 64}, ink::white, hex(0xE6E6E6)));
-    c.fill(outline(roundRect(1.5f, 1.5f, 62.5f, 62.5f, 7), 0.8f), hex(0x000000, 0.18f));
+    const Shape face = roundRect(1, 1, 63, 63, 7);
+    c.fill(face, ink::white);
+    c.fill(intersect(face, rect(0, 50, 64, 64)), linear({0, 50}, {0, 63}, hex(0x000000, 0), hex(0x000000, 0.16f)));
+    c.fill(outline(roundRect(1.5f, 1.5f, 62.5f, 62.5f, 7), 0.8f), hex(0x000000, 0.2f));
 }
 
-void block(PictureSink& out, const std::string& name, Color base) {
-    // Five by five cells of 32 pixels.
+// An empty cell: a sunken socket of a muted sage that no palette colour comes
+// near (each channel of it is over 40 away from every built-in palette
+// colour), so an empty cell never reads as a painted one, even of white.
+const Color emptyCell = hex(0xC4DAC2);
+
+void block(PictureSink& out, const std::string& name, Color between) {
+    // Five by five cells of 32 pixels, the sockets inset from the lines between them.
     Canvas c(160, 160);
-    c.fill(rect(0, 0, 160, 160), base);
-    for (int i = 1; i < 5; ++i) {
-        c.fill(rect(i * 32 - 0.75f, 0, i * 32 + 0.75f, 160), hex(0x000000, 0.13f));
-        c.fill(rect(0, i * 32 - 0.75f, 160, i * 32 + 0.75f), hex(0x000000, 0.13f));
-    }
-    c.fill(outline(rect(1, 1, 159, 159), 1.25f), hex(0x000000, 0.35f));
+    c.fill(rect(0, 0, 160, 160), between);
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            const float x = static_cast<float>(j * 32), y = static_cast<float>(i * 32);
+            const Shape socket = roundRect(x + 1.5f, y + 1.5f, x + 30.5f, y + 30.5f, 4);
+            c.fill(socket, emptyCell);
+            // Lit from above: the socket's upper rim lies in shadow.
+            c.fill(intersect(socket, rect(x, y, x + 32, y + 5)), linear({0, y + 1.5f}, {0, y + 5}, hex(0x000000, 0.14f), hex(0x000000, 0)));
+        }
+    c.fill(outline(rect(1, 1, 159, 159), 1.5f), hex(0x000000, 0.4f));
     out.save(name, c);
 }
 
@@ -52,11 +64,12 @@ void drawBoard(PictureSink& out) {
         out.save("board/cell", c);
     }
     {
-        // The first cell of a hypothesis: a dark ring that shows on any colour.
+        // The first cell of a hypothesis: a dark ring with a white rim, which
+        // shows on any colour and leaves the paint in the middle.
         Canvas c(64, 64);
         cell(c);
-        c.fill(outline(circle({32, 32}, 14), 4.5f), ink::line);
-        c.fill(circle({32, 32}, 4.5f), ink::line);
+        c.fill(outline(circle({32, 32}, 15), 5.5f), ink::white);
+        c.fill(outline(circle({32, 32}, 15), 3.5f), ink::line);
         out.save("board/cell_tag", c);
     }
     {
@@ -65,8 +78,9 @@ void drawBoard(PictureSink& out) {
         c.fill(outline(roundRect(4, 4, 60, 60, 7), 2.5f), ink::white);
         out.save("board/cell_highlight", c);
     }
-    block(out, "board/block", ink::white);
-    const Color gridColours[4] = {hex(0xEAF2FB), hex(0xFDF5DD), hex(0xFBE9EF), hex(0xE9F6E6)};
+    block(out, "board/block", hex(0xF4F1EC));
+    // The painting grid tells the blocks apart by the colour between their cells.
+    const Color gridColours[4] = {hex(0x9DB8DC), hex(0xE6C872), hex(0xE2A3B6), hex(0x9CCB8C)};
     for (int k = 0; k < 4; ++k) block(out, "board/block_grid_" + std::to_string(k), gridColours[k]);
 
     for (int n = 0; n <= 15; ++n) {
