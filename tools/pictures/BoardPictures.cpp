@@ -118,7 +118,7 @@ void drawBoard(PictureSink& out) {
         const Shape band = roundRect(3, 3, 61, 61, 12);
         c.fill(band, ink::red.withAlpha(0.18f));
         c.fill(outline(grow(band, -2.5f), 2.5f), ink::red);
-        out.save("board/error_highlight", c);
+        out.saveSliced("board/error_highlight", c, 20);
     }
     for (int i = 0; i < 4; ++i) colourBlindSymbol(out, i);
 
@@ -153,7 +153,7 @@ void drawBoard(PictureSink& out) {
         const Shape r = roundRect(3, 3, 93, 93, 22);
         c.fill(r, linear({0, 0}, {0, 96}, ink::white, hex(0xEDEDED)));
         c.fill(outline(grow(r, -1.5f), 1.5f), hex(0x000000, 0.25f));
-        out.save("board/pencil/background", c);
+        out.saveSliced("board/pencil/background", c, 26);
     }
     {
         // The eraser keeps its own colours: it must never look like a colour.

@@ -161,11 +161,12 @@ bool GameServices::reportProgress(const std::string& achievementId, double perce
     if (player_.empty()) return false;
     auto it = progress_.find(achievementId);
     if (it != progress_.end() && it->second >= percent) return true;
-    const std::optional<double> before = it == progress_.end() ? std::nullopt : std::optional<double>(it->second);
+    const bool had = it != progress_.end();
+    const double before = had ? it->second : 0;
     progress_[achievementId] = percent;
     if (store(ACHIEVEMENTS_FILE, achievementsText())) return true;
-    if (before)
-        progress_[achievementId] = *before;
+    if (had)
+        progress_[achievementId] = before;
     else
         progress_.erase(achievementId);
     return false;
@@ -180,12 +181,12 @@ bool GameServices::reportScore(const std::string& leaderboardId, std::int64_t sc
     if (player_.empty()) return false;
     auto it = scores_.find(leaderboardId);
     if (it != scores_.end() && it->second >= score) return true;
-    const std::optional<std::int64_t> before =
-        it == scores_.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+    const bool had = it != scores_.end();
+    const std::int64_t before = had ? it->second : 0;
     scores_[leaderboardId] = score;
     if (store(SCORES_FILE, scoresText())) return true;
-    if (before)
-        scores_[leaderboardId] = *before;
+    if (had)
+        scores_[leaderboardId] = before;
     else
         scores_.erase(leaderboardId);
     return false;
