@@ -78,16 +78,21 @@ int loudestSampleHeard(const std::filesystem::path& output, const AudioSourceSta
 
 }  // namespace
 
-TEST(SdlAudioDevice, PlaysTheClipsFileAndHonoursMute) {
+// A second of tone played by one source, at full volume.
+class SdlAudioDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeTone(folder.path() / "Sounds" / "tone.wav", 1.0);
+        state.clip = AudioClip::load(folder.path(), "Sounds/tone");
+        ASSERT_TRUE(state.clip);
+        state.source = 7;
+        state.volume = 1;
+    }
     TempFolder folder;
-    writeTone(folder.path() / "Sounds" / "tone.wav", 1.0);
-    auto clip = AudioClip::load(folder.path(), "Sounds/tone");
-    ASSERT_TRUE(clip);
-
     AudioSourceState state;
-    state.source = 7;
-    state.clip = clip;
-    state.volume = 1;
+};
+
+TEST_F(SdlAudioDeviceTest, PlaysTheClipsFileAndHonoursMute) {
     EXPECT_GT(loudestSampleHeard(folder.path() / "played.raw", state), 10000);
 
     state.mute = true;
@@ -99,15 +104,7 @@ TEST(SdlAudioDevice, PlaysTheClipsFileAndHonoursMute) {
     EXPECT_EQ(loudestSampleHeard(folder.path() / "silent.raw", state), 0);
 }
 
-TEST(SdlAudioDevice, PitchedAndLateStartsAreHeard) {
-    TempFolder folder;
-    writeTone(folder.path() / "Sounds" / "tone.wav", 1.0);
-    auto clip = AudioClip::load(folder.path(), "Sounds/tone");
-    ASSERT_TRUE(clip);
-
-    AudioSourceState state;
-    state.source = 8;
-    state.clip = clip;
+TEST_F(SdlAudioDeviceTest, PitchedAndLateStartsAreHeard) {
     state.pitch = 2.5f;
     EXPECT_GT(loudestSampleHeard(folder.path() / "pitched.raw", state), 10000);
 
