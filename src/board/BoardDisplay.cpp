@@ -59,7 +59,10 @@ void Board::changeBannerBackgroundColor(int index, const LevelStructClass& level
     }
     if (image) image->color = colour;
 
-    waveBannerTween.kill();
+    // A wave cut short ends at once (background coloured, wave back in the
+    // pool): stopped where it stood, every quick change of colour would leave
+    // one more wave on screen until the level ends.
+    waveBannerTween.kill(true);
     wave.transform().localScale = {0.5f, 0.5f, wave.transform().localScale.z};
     engine::Ref<engine::GameObject> waveRef(&wave);
     waveBannerTween = engine::tween::scaleTo(wave.transform(), {10, 10, wave.transform().localScale.z}, 1)

@@ -255,6 +255,20 @@ TEST_F(Display, TheColourWaveSpreadsFromThePencilAndTintsTheBackgrounds) {
     EXPECT_FALSE(wave->activeSelf()) << "the wave went back to the pool";
 }
 
+TEST_F(Display, AWaveCutShortByTheNextOneEndsAndLeavesTheBackgroundItsColour) {
+    LevelStructClass level = makeLevel(5, checkered(5, 5), 4);
+    bench.board.changeBannerBackgroundColor(1, level, true);
+    bench.scene.runFor(0.3);
+    for (int round = 0; round < 10; ++round) {
+        bench.board.changeBannerBackgroundColor(round % 2 ? 2 : 3, level, true);
+        bench.scene.runFor(0.1);
+    }
+    int shown = 0;
+    for (engine::GameObject* wave : bench.board.waveColorParent->children()) shown += wave->activeSelf();
+    EXPECT_EQ(shown, 1) << "only the last wave is still spreading";
+    EXPECT_EQ(bench.backgroundAndroidIOS->color, testPalette(4)[3]) << "the colour of the wave cut short last";
+}
+
 TEST_F(Display, TheErasersWaveIsGreyInAMadnessRunAndTheCameraColourOtherwise) {
     struct Case {
         const char* what;
