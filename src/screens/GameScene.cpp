@@ -63,6 +63,7 @@ constexpr Vec2 kBottom{0.5f, 0};
 constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kBottomLeft{0, 0};
+constexpr Vec2 kLeft{0, 0.5f};
 // The level-selection wall's zoom over the paintings' cell sizes.
 constexpr float LevelSelectionWallScale = 4;
 
@@ -120,6 +121,18 @@ GameObject& screenPanel(UiBuild& ui, GameObject& parent, const std::string& name
 // A counter label of the header.
 IncrementalText& counter(UiBuild& ui, GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position) {
     engine::Label& label = ui.label(parent, name, "0", anchor, position, {120, 50}, 30);
+    return label.gameObject().addComponent<IncrementalText>();
+}
+
+// A counter of the header's menu bar: its picture, then the count, in white
+// on the dark bar, so a player tells coins from tickets at a glance.
+IncrementalText& headerCounter(UiBuild& ui, GameObject& parent, const std::string& name, const std::string& picture,
+                               Vec2 position) {
+    GameObject& chip = ui.rect(parent, name + "Chip", kTopLeft, position, {150, 56});
+    if (!picture.empty()) ui.image(ui.rect(chip, "Icon", kLeft, {0, 0}, {52, 52}), Color::white(), picture).raycastTarget = false;
+    engine::Label& label = ui.label(chip, name, "0", kLeft, {picture.empty() ? 0.f : 60.f, 0}, {90, 50}, 30);
+    label.alignment = engine::TextAlignment::Left;
+    label.color = Color::white();
     return label.gameObject().addComponent<IncrementalText>();
 }
 
@@ -439,9 +452,10 @@ void GameScene::buildAll() {
     GameObject& adChest = ui.rect(titleScreen, "AdChest", kBottom, {-250, 300}, {100, 100});
     adChest.setActive(false);
     title->adChestButton = &adChest;
-    widgets.optionsButton = &ui.button(titleScreen, "OptionsButton", "menu_options", kBottom, {-150, 170}, {250, 90},
+    // Right of the cat, who sits in the lower left corner of the menus.
+    widgets.optionsButton = &ui.button(titleScreen, "OptionsButton", "menu_options", kBottom, {-30, 170}, {210, 90},
                                        [this] { title->DisplayOption(); });
-    widgets.shopButton = &ui.button(titleScreen, "ShopButton", "menu_shop", kBottom, {150, 170}, {250, 90},
+    widgets.shopButton = &ui.button(titleScreen, "ShopButton", "menu_shop", kBottom, {200, 170}, {210, 90},
                                     [this] { title->DisplayShopScreen(); });
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
@@ -640,14 +654,15 @@ void GameScene::buildAll() {
     header->menuUI = &menuPart;
     header->gameUI = &gamePart;
     header->storyUI = &storyPart;
-    header->coins = &counter(ui, menuPart, "Coins", kTopLeft, {140, -20});
+    header->coins = &headerCounter(ui, menuPart, "Coins", "ui/currency/coin", {20, -12});
     header->coins->sound = SoundManager::INCREMENT_GOLD;
-    header->tickets = &counter(ui, menuPart, "Tickets", kTopLeft, {270, -20});
-    header->magicBrush = &counter(ui, menuPart, "MagicBrushes", kTopLeft, {400, -20});
-    header->chest1Text = &counter(ui, menuPart, "Chests", kTopLeft, {530, -20});
-    header->xpText = &counter(ui, menuPart, "Experience", kTopLeft, {140, -80});
-    header->sardinesAdded = &counter(ui, menuPart, "ExperienceGain", kTopLeft, {270, -80});
-    header->levelText = &ui.label(menuPart, "Level", "1", kTopLeft, {20, -80}, {100, 50}, 34);
+    header->tickets = &headerCounter(ui, menuPart, "Tickets", "ui/currency/ticket", {180, -12});
+    header->magicBrush = &headerCounter(ui, menuPart, "MagicBrushes", "ui/currency/brush", {340, -12});
+    header->chest1Text = &headerCounter(ui, menuPart, "Chests", "ui/currency/chest", {500, -12});
+    header->xpText = &headerCounter(ui, menuPart, "Experience", "ui/currency/sardine", {100, -80});
+    header->sardinesAdded = &headerCounter(ui, menuPart, "ExperienceGain", "", {250, -80});
+    header->levelText = &ui.label(menuPart, "Level", "1", kTopLeft, {20, -80}, {70, 56}, 34);
+    header->levelText->color = Color::white();
     GameObject& gauge = ui.rect(menuPart, "ExperienceGauge", kTopLeft, {400, -90}, {300, 20});
     ui.image(gauge, Color::white(), "ui/gauge_back").raycastTarget = false;
     header->sliderXPBig = &gauge.addComponent<engine::Slider>();
