@@ -170,6 +170,12 @@ private:
             bar = {left, a.y - THICKNESS / 2, right - left, THICKNESS};
             symbol = {right + 6, b.center().y - SYMBOL / 2, SYMBOL, SYMBOL};
         }
+        // Kept on the screen, over the plate's edge when the board leaves no margin.
+        if (const engine::Transform* view = guide->transform().parent()) {
+            const engine::Rect screen = view->worldRect();
+            symbol.x = std::clamp(symbol.x, screen.x, screen.x + screen.width - symbol.width);
+            symbol.y = std::clamp(symbol.y, screen.y, screen.y + screen.height - symbol.height);
+        }
         setWorldRect(*guide, bar);
         if (GameObject* mark = guide->children().empty() ? nullptr : guide->children().front()) {
             setWorldRect(*mark, symbol);
