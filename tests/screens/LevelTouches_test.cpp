@@ -214,6 +214,7 @@ TEST_F(LevelTouches, TheCatsBubbleHoldsEveryTextInEveryLanguage) {
     BubbleTextUI& bubble = *t.game->cat->bubbleTxt;
     engine::Label& text = *bubble.txt;
     const engine::Rect screen{0, 0, 1080, 1920};
+    bool onScreen = true;
     auto fits = [&](const std::string& what) {
         const engine::Rect box = bubble.transform().worldRect();
         const engine::Rect words = text.transform().worldRect();
@@ -221,7 +222,7 @@ TEST_F(LevelTouches, TheCatsBubbleHoldsEveryTextInEveryLanguage) {
         EXPECT_GT(needed.y, 0) << "the fonts measure text";
         EXPECT_GE(words.height + 0.5f, needed.y) << what;
         EXPECT_TRUE(inside(box, words)) << what;
-        EXPECT_TRUE(inside(screen, box)) << what;
+        if (onScreen) EXPECT_TRUE(inside(screen, box)) << what;
         EXPECT_TRUE(inside(words, bubble.realTxt->transform().worldRect())) << what;
     };
     // The first tutorial text, as the level shows it.
@@ -230,18 +231,27 @@ TEST_F(LevelTouches, TheCatsBubbleHoldsEveryTextInEveryLanguage) {
     fits(text.text);
 
     const auto* content = t.game->content;
-    int texts = 0;
-    for (const TextDataSO* table : {content->defaultTextDataSO.get(), content->defaultStoryTextDataSO.get()}) {
-        ASSERT_NE(table, nullptr);
-        for (const LanguageStructClass& row : table->listOfLanguageStruct)
-            for (const std::string* words : {&row.Fr, &row.En, &row.Sp, &row.Ge, &row.Du, &row.No}) {
-                if (words->empty()) continue;
-                bubble.DisplayText(*words, 0);
-                // The end of the frame's layout pass, at once.
-                engine::LayoutRebuilder::forceRebuildLayoutImmediate(bubble.gameObject());
-                fits(row.Name + ": " + *words);
-                ++texts;
-            }
-    }
-    EXPECT_GT(texts, 1000);
+    auto everyText = [&](const std::string& where) {
+        int texts = 0;
+        for (const TextDataSO* table : {content->defaultTextDataSO.get(), content->defaultStoryTextDataSO.get()}) {
+            ASSERT_NE(table, nullptr);
+            for (const LanguageStructClass& row : table->listOfLanguageStruct)
+                for (const std::string* words : {&row.Fr, &row.En, &row.Sp, &row.Ge, &row.Du, &row.No}) {
+                    if (words->empty()) continue;
+                    bubble.DisplayText(*words, 0);
+                    // The end of the frame's layout pass, at once.
+                    engine::LayoutRebuilder::forceRebuildLayoutImmediate(bubble.gameObject());
+                    fits(where + ", " + row.Name + ": " + *words);
+                    ++texts;
+                }
+        }
+        EXPECT_GT(texts, 1000);
+    };
+    // The cat in its tutorial corner, then back in the board's corner (where
+    // its bubble opens past the top of the screen whatever it says).
+    everyText("tutorial");
+    putTutorialAway();
+    onScreen = false;
+    t.runFor(1);
+    everyText("in play");
 }
