@@ -41,6 +41,8 @@ struct BoardPictures {
     std::array<Picture, COLOR_BLIND_SYMBOLS> colorBlind;
     // The pencil bar, and the soft disc of colour that spreads from a chosen pencil.
     Picture pencilBrush, pencilCheckmark, pencilBackground, eraser, wave;
+    // The splash of paint where the pointer paints (white, tinted by the paint).
+    Picture paintDrop;
     // The magic and hypothesis buttons.
     Picture brushOn, brushOff, madPencilOn, madPencilOff, snowballOn, snowballOff, fishOn, fishOff, starOn, starOff;
     Picture toolInactive, toolPlus, hypothesisOn, hypothesisOff;

@@ -17,6 +17,7 @@
 #include "board/RollingSnowball.h"
 #include "board/SlotBoxUI.h"
 #include "board/SwimmingFish.h"
+#include "board/paintdrop.h"
 #include "board/pencilToggleManager.h"
 #include <memory>
 
@@ -115,6 +116,31 @@ engine::Prefab particles(const std::string& name, float duration, bool loop) {
                 auto& system = object.addComponent<engine::ParticleSystem>();
                 system.duration = duration;
                 system.looping = loop;
+            }};
+}
+
+engine::Prefab paintDrop(const BoardPictures& pictures) {
+    return {"paintdrop", [pictures](engine::GameObject& object) {
+                // About half a cell of the largest board; the drop draws its own size from there.
+                object.transform().sizeDelta = {110, 110};
+                engine::Image& splash = object.addComponent<engine::Image>();
+                // Under the pointer it must never stand between the player and the cells.
+                splash.raycastTarget = false;
+                splash.preserveAspect = true;
+                splash.sprite = pictures.paintDrop;
+                engine::GameObject& droplets = child(object, "particle");
+                place(droplets, {0, 0}, {1, 1});
+                auto& burst = droplets.addComponent<engine::ParticleSystem>();
+                burst.playOnAwake = false;
+                burst.looping = false;
+                burst.duration = 0.2f;
+                burst.burstCount = 6;
+                burst.emission.rateOverTime = 0;
+                burst.startLifetime = 0.2f;
+                burst.maxParticles = 6;
+                paintdrop& drop = object.addComponent<paintdrop>();
+                drop.spriteR = &splash;
+                drop.particle = &burst;
             }};
 }
 

@@ -17,6 +17,8 @@ namespace BoardTemplates {
 
 engine::Prefab waveColor(const BoardPictures& pictures = {});
 engine::Prefab particles(const std::string& name, float duration, bool loop);
+// A splash of paint with its burst of droplets, where the pointer paints.
+engine::Prefab paintDrop(const BoardPictures& pictures = {});
 
 engine::Prefab chineseIngot(const BoardPictures& pictures = {});
 engine::Prefab easterEgg(const BoardPictures& pictures = {});

@@ -238,6 +238,9 @@ void Game::createDrops(float x, float y, engine::Color color) {
     PoolManager* pool = PoolManager::Instance();
     if (!pool) return;
     engine::GameObject& drop = pool->Spwan(paintDropTemplate, true);
+    // Shown over the board: the level view is the drop's canvas, its last child drawn on top.
+    if (drop.parent() != &gameObject()) drop.setParent(&gameObject(), false);
+    drop.setAsLastSibling();
     drop.transform().setPosition({x, y, -15});
     if (neighbours.tools) neighbours.tools->initPaintDrop(drop, color);
 }

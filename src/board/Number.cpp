@@ -4,6 +4,7 @@
 #include "board/LineClue.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -38,6 +39,13 @@ engine::Prefab Number::makeTemplate(const BoardPictures& pictures) {
                 number.numberImage = &image;
                 number.groupImage = &group;
                 number.numberMistake = &mistake;
+                // The whole clue is a tap target that selects its colour's pencil; being
+                // UI, a tap there is no tap on the board behind it.
+                engine::Image& hitArea = object.addComponent<engine::Image>();
+                hitArea.color = engine::Color::clear();
+                engine::Button& tap = object.addComponent<engine::Button>();
+                tap.targetGraphic = &hitArea;
+                tap.onClick.addPersistentListener(number, [&number] { number.UpdateColor(); });
             }};
 }
 

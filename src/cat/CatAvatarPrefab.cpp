@@ -9,6 +9,8 @@
 #include "platform/core/Scene.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/BubbleTextUI.h"
@@ -118,14 +120,31 @@ void build(GameObject& holder, bool mainCat) {
     GameObject& bubbleObject = child(avatarObject, "Bubble", {420, 160}, {190, 230});
     bubbleObject.transform().pivot = {0, 0};
     bubbleObject.addComponent<Image>().raycastTarget = false;
+    // The bubble takes the height of its text, about the picture's frame and
+    // tail: it grows upwards from its foot, keeping its tail by the cat.
+    auto& column = bubbleObject.addComponent<engine::VerticalLayoutGroup>();
+    column.padding = {20, 20, 22, 40};
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    column.childControlWidth = column.childControlHeight = false;
+    column.childForceExpandWidth = column.childForceExpandHeight = false;
+    bubbleObject.addComponent<engine::ContentSizeFitter>().verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
     auto& bubble = bubbleObject.addComponent<BubbleTextUI>();
     GameObject& content = child(bubbleObject, "Content", {380, 130});
+    // As tall as its text, its lines broken at its width.
+    content.addComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     auto& text = content.addComponent<engine::Label>();
     text.fontSize = 30;
     text.alignment = engine::TextAlignment::Center;
     text.color = engine::Color::black();
     text.raycastTarget = false;
-    auto& realText = child(content, "RealText", {380, 130}).addComponent<engine::Label>();
+    GameObject& realTextObject = child(content, "RealText", {380, 130});
+    // Over its twin, whatever height the text gives it.
+    realTextObject.transform().anchorMin = {0, 0};
+    realTextObject.transform().anchorMax = {1, 1};
+    realTextObject.transform().sizeDelta = {0, 0};
+    realTextObject.transform().setAnchoredPosition({0, 0});
+    auto& realText = realTextObject.addComponent<engine::Label>();
     realText.fontSize = 30;
     realText.alignment = engine::TextAlignment::Center;
     realText.color = engine::Color::black();

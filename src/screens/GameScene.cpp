@@ -1,5 +1,8 @@
 #include "screens/GameScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/Board.h"
 #include "board/BoardPictures.h"
 #include "board/BoardTemplates.h"
@@ -7,6 +10,7 @@
 #include "board/BtHypothese.h"
 #include "board/BtMagic.h"
 #include "board/Game.h"
+#include "board/Number.h"
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
@@ -103,6 +107,86 @@ protected:
 private:
     engine::Ref<Game> game_;
     engine::Ref<BoardUI> widget_;
+};
+
+// Lays the colour-blind guides along the clues: guide i of the line clues runs
+// down the edge of the clues of colour i, guide i of the column clues along
+// the foot of theirs, each with colour i's symbol at its outer end, so that a
+// player who cannot tell the clues' tints apart still knows whose they are.
+class ColorBlindGuidesFollower : public engine::Component {
+public:
+    static constexpr float THICKNESS = 4;
+    static constexpr float SYMBOL = 34;
+
+    void link(Board& board) { board_ = &board; }
+
+protected:
+    void lateUpdate() override {
+        Board* board = board_.get();
+        if (!board) return;
+        for (std::size_t c = 0; c < board->verticalDaltonienObjects.size(); ++c) {
+            place(board->verticalDaltonienObjects[c].get(), board->lineArrayListNumbers, c, true);
+            place(board->horizontalDaltonienObjects[c].get(), board->columnArrayListNumbers, c, false);
+        }
+    }
+
+private:
+    // The place the layout gives a clue, whatever its own scale (a ticked clue has shrunk to nothing).
+    static engine::Rect placeOf(const Number& clue) {
+        const engine::Transform& t = clue.transform();
+        const engine::Vec2 size = t.rectSize();
+        const engine::Vec3 local = t.localPosition;
+        const engine::Vec3 low{local.x - t.pivot.x * size.x, local.y - t.pivot.y * size.y, 0};
+        const engine::Vec3 high{low.x + size.x, low.y + size.y, 0};
+        const engine::Transform* parent = t.parent();
+        const engine::Vec3 a = parent ? parent->transformPoint(low) : low;
+        const engine::Vec3 b = parent ? parent->transformPoint(high) : high;
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    }
+
+    static void setWorldRect(GameObject& object, engine::Rect r) {
+        engine::Transform& t = object.transform();
+        const engine::Vec3 scale = t.parent() ? t.parent()->lossyScale() : engine::Vec3::one();
+        t.sizeDelta = {r.width / (scale.x != 0 ? scale.x : 1), r.height / (scale.y != 0 ? scale.y : 1)};
+        const Vec2 c = r.center();
+        t.setPosition({c.x + (t.pivot.x - 0.5f) * r.width, c.y + (t.pivot.y - 0.5f) * r.height, 0});
+    }
+
+    static void place(GameObject* guide, const NumberLists& lists, std::size_t colour, bool forLines) {
+        if (!guide || !guide->activeSelf() || lists.empty()) return;
+        const auto clueOf = [&](const std::vector<engine::Ref<Number>>& list) -> const Number* {
+            return colour < list.size() ? list[colour].get() : nullptr;
+        };
+        const Number* first = clueOf(lists.front());
+        const Number* last = clueOf(lists.back());
+        if (!first || !last) return;
+        const engine::Rect a = placeOf(*first), b = placeOf(*last);
+        engine::Rect bar, symbol;
+        if (forLines) {
+            const float top = a.y + a.height, bottom = b.y;
+            bar = {a.x - THICKNESS / 2, bottom, THICKNESS, top - bottom};
+            symbol = {b.center().x - SYMBOL / 2, bottom - SYMBOL - 6, SYMBOL, SYMBOL};
+        } else {
+            const float left = a.x, right = b.x + b.width;
+            bar = {left, a.y - THICKNESS / 2, right - left, THICKNESS};
+            symbol = {right + 6, b.center().y - SYMBOL / 2, SYMBOL, SYMBOL};
+        }
+        // Kept on the screen, over the plate's edge when the board leaves no margin.
+        if (const engine::Transform* view = guide->transform().parent()) {
+            const engine::Rect screen = view->worldRect();
+            symbol.x = std::clamp(symbol.x, screen.x, screen.x + screen.width - symbol.width);
+            symbol.y = std::clamp(symbol.y, screen.y, screen.y + screen.height - symbol.height);
+        }
+        setWorldRect(*guide, bar);
+        if (GameObject* mark = guide->children().empty() ? nullptr : guide->children().front()) {
+            setWorldRect(*mark, symbol);
+            // A guide tinted away shows no symbol either.
+            const auto* image = guide->getComponent<engine::Image>();
+            mark->setActive(!image || image->color.a > 0);
+        }
+    }
+
+    engine::Ref<Board> board_;
 };
 
 // A screen panel: covers the canvas, hidden until shown.
@@ -566,6 +650,7 @@ void GameScene::buildAll() {
         BoardPictures::load([this](const std::string& name) { return UiSprites::of(scene).get(name); });
     board->usePictures(boardPictures);
     game->numberSprites.assign(boardPictures.digits.begin(), boardPictures.digits.end());
+    game->paintDropTemplate = BoardTemplates::paintDrop(boardPictures);
     board->HeatMapColors = {{0.29f, 0.56f, 0.89f, 1}, {0.31f, 0.78f, 0.47f, 1}, {0.98f, 0.84f, 0.27f, 1},
                             {0.96f, 0.56f, 0.2f, 1},  {0.89f, 0.25f, 0.25f, 1}};
     board->backgroundColors = {Color::white(), {0.16f, 0.18f, 0.27f, 1}};
@@ -619,16 +704,23 @@ void GameScene::buildAll() {
     GameObject& waves = ui.stretch(levelView, "Waves");
     waves.setSiblingIndex(4);
     board->waveColorParent = &waves;
+    // Above the board widget, so they show over the clue plates.
     for (std::size_t i = 0; i < board->verticalDaltonienObjects.size(); ++i) {
-        GameObject& vertical = ui.rect(levelView, "VerticalGuide", kCenter, {0, 0}, {4, 10});
-        GameObject& horizontal = ui.rect(levelView, "HorizontalGuide", kCenter, {0, 0}, {10, 4});
+        GameObject& vertical = ui.rect(levelView, "VerticalGuide" + std::to_string(i), kCenter, {0, 0}, {4, 10});
+        GameObject& horizontal = ui.rect(levelView, "HorizontalGuide" + std::to_string(i), kCenter, {0, 0}, {10, 4});
         for (GameObject* guide : {&vertical, &horizontal}) {
-            ui.image(*guide, Color(0, 0, 0, 0.4f)).raycastTarget = false;
+            ui.image(*guide, Color::white()).raycastTarget = false;
+            GameObject& symbol = ui.rect(*guide, "Symbol", kCenter, {0, 0}, {34, 34});
+            engine::Image& picture = ui.image(symbol, Color::white());
+            picture.sprite = boardPictures.colorBlind[i];
+            picture.preserveAspect = true;
+            picture.raycastTarget = false;
             guide->setActive(false);
         }
         board->verticalDaltonienObjects[i] = &vertical;
         board->horizontalDaltonienObjects[i] = &horizontal;
     }
+    levelView.addComponent<ColorBlindGuidesFollower>().link(*board);
     game->board = board;
     game->neighbours.screens = screensLink_.get();
     game->neighbours.popups = popups;

@@ -9,6 +9,8 @@
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 
 using namespace engine;
 
@@ -131,6 +133,44 @@ TEST(UiLayout, VerticalListWithAFitterGrowsWithItsChildren) {
     rows[1]->setActive(false);
     LayoutRebuilder::forceRebuildLayoutImmediate(list);
     expectRect(list.transform().worldRect(), {100, 1010 - 150, 300, 150}, "shorter list");
+}
+
+TEST(UiLayout, AFitterOnALabelTakesItsTextsSizeAndAGroupAboveItFollows) {
+    UiTestScene ui;
+    GameObject& bubble = ui.rect("bubble", 0, 0, 240, 10);
+    auto& group = bubble.addComponent<VerticalLayoutGroup>();
+    group.padding = {20, 20, 10, 30};
+    bubble.addComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    GameObject& words = ui.rect("words", 0, 0, 200, 10, &bubble);
+    auto& label = words.addComponent<Label>();
+    label.fontSize = 30;
+    auto& fitter = words.addComponent<ContentSizeFitter>();
+    fitter.verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+
+    auto heightFor = [&](const std::string& text) {
+        label.text = text;
+        LayoutRebuilder::forceRebuildLayoutImmediate(words);
+        LayoutRebuilder::forceRebuildLayoutImmediate(bubble);
+        EXPECT_NEAR(words.transform().rectSize().x, 200, 1e-3f) << "only the height is fitted: " << text;
+        EXPECT_NEAR(bubble.transform().rectSize().y, words.transform().rectSize().y + 40, 1e-3f) << text;
+        return words.transform().rectSize().y;
+    };
+    const float one = heightFor("Hi");
+    ASSERT_GT(one, 20) << "the fonts measure text";
+    EXPECT_LT(one, 60);
+    const std::string long_ = "A clue tells how many cells of its colour the line holds, and whether they touch.";
+    const float many = heightFor(long_);
+    EXPECT_GE(many, 3 * one - 1e-3f) << "broken into lines at the label's width";
+    EXPECT_EQ(heightFor(""), 0);
+    EXPECT_NEAR(heightFor("Hi"), one, 1e-3f);
+
+    // Both axes fitted: one line as wide as the text.
+    fitter.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    label.text = long_;
+    LayoutRebuilder::forceRebuildLayoutImmediate(words);
+    EXPECT_NEAR(words.transform().rectSize().y, one, 1e-3f);
+    EXPECT_NEAR(words.transform().rectSize().x, preferredTextSize(label, 0).x, 1e-3f);
+    EXPECT_GT(words.transform().rectSize().x, 3 * 200);
 }
 
 TEST(UiLayout, HorizontalRowSpreadsSlotsWhenForcedToExpand) {

@@ -6,7 +6,8 @@ namespace engine {
 
 // Sizes its own object to the content size its layout group (or LayoutElement)
 // gives, along the chosen axes; a scroll view's content grows with its list.
-// On an object with neither it changes nothing.
+// A text label with neither is sized to its text (its height wrapped at its
+// width when only the height is fitted). On anything else it changes nothing.
 class ContentSizeFitter : public LayoutController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
