@@ -119,6 +119,10 @@ public:
 
     // ---- state ----
     bool touchAction = false;
+    // Set while updates are skipped for the pause: the frame the level resumes
+    // in takes no press or release, so the tap that resumed it (on the
+    // tutorial's bubble) does not also paint the cell under it.
+    bool inputHeldByPause = false;
     engine::Ref<Slot> currentSlot;
     engine::Ref<Slot> firstSlot;
     float idleTime = 0;

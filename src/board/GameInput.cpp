@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "board/Board.h"
 #include "board/Game.h"
@@ -40,13 +41,19 @@ Slot* cellOf(engine::GameObject* hit) {
 // ---------------------------------------------------------------- each frame
 
 void Game::update() {
-    if (pause) return;
+    if (pause) {
+        inputHeldByPause = true;
+        return;
+    }
+    const bool justResumed = std::exchange(inputHeldByPause, false);
     interactOnceWithSpecial = true;
 
     engine::Input& input = scene().input();
     const engine::Vec2 pointer = input.mousePosition();
+    const bool pressed = input.getMouseButtonDown() && !justResumed;
+    const bool released = input.getMouseButtonUp() && !justResumed;
 
-    if (input.getMouseButtonDown() && !(IsRandomPro() && !randomProReady)) {
+    if (pressed && !(IsRandomPro() && !randomProReady)) {
         touchAction = true;
         // A new press always looks at the cell under it, even where the last one ended.
         pointerEventPlaced = false;
@@ -57,7 +64,7 @@ void Game::update() {
 
     if (drawLinesOption) {
         if (touchAction) readLinePointer(pointer);
-        if (input.getMouseButtonUp()) {
+        if (released) {
             drawSlotLine();
             erasePreDraw();
             LineOrigin = nullptr;
@@ -66,7 +73,7 @@ void Game::update() {
         }
     } else {
         if (touchAction) readTapAndDragPointer(pointer);
-        if (input.getMouseButtonUp()) releasePointer(pointer);
+        if (released) releasePointer(pointer);
     }
 
     if (idleTime > IDLE_SECONDS_BEFORE_SLEEP) {

@@ -119,7 +119,9 @@ void build(GameObject& holder, bool mainCat) {
     // The bubble opens above the cat's head, to its right.
     GameObject& bubbleObject = child(avatarObject, "Bubble", {420, 160}, {190, 230});
     bubbleObject.transform().pivot = {0, 0};
-    bubbleObject.addComponent<Image>().raycastTarget = false;
+    // A tap on the bubble puts it away: the tutorial's texts keep the level
+    // paused until then.
+    bubbleObject.addComponent<Image>();
     // The bubble takes the height of its text, about the picture's frame and
     // tail: it grows upwards from its foot, keeping its tail by the cat.
     auto& column = bubbleObject.addComponent<engine::VerticalLayoutGroup>();
@@ -130,6 +132,7 @@ void build(GameObject& holder, bool mainCat) {
     bubbleObject.addComponent<engine::ContentSizeFitter>().verticalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     auto& bubble = bubbleObject.addComponent<BubbleTextUI>();
+    bubbleObject.addComponent<engine::Button>().onClick.addPersistentListener(bubble, [&bubble] { bubble.Hide(); });
     GameObject& content = child(bubbleObject, "Content", {380, 130});
     // As tall as its text, its lines broken at its width.
     content.addComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;

@@ -15,6 +15,7 @@
 #include "data/ContentManager.h"
 #include "data/TextDataSO.h"
 #include "platform/texture/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -55,11 +56,14 @@ protected:
         ASSERT_TRUE(t.levelShown());
     }
     void putTutorialAway() {
+        // As a player does: a tap on each text's bubble.
         for (int i = 0; i < 3 && game().pause; ++i) {
-            t.game->cat->hideBubble();
-            t.runFor(0.2);
+            ASSERT_TRUE(t.click(t.game->cat->bubbleTxt->gameObject().getComponent<engine::Button>()))
+                << "the bubble takes the tap";
+            t.runFor(0.5);
         }
         ASSERT_FALSE(game().pause);
+        ASSERT_EQ(paintedCells(), 0) << "the taps on the bubbles paint nothing";
     }
     Game& game() { return *t.game->game; }
     Board& board() { return *t.game->board; }
@@ -222,7 +226,9 @@ TEST_F(LevelTouches, TheCatsBubbleHoldsEveryTextInEveryLanguage) {
         EXPECT_GT(needed.y, 0) << "the fonts measure text";
         EXPECT_GE(words.height + 0.5f, needed.y) << what;
         EXPECT_TRUE(inside(box, words)) << what;
-        if (onScreen) EXPECT_TRUE(inside(screen, box)) << what;
+        if (onScreen) {
+            EXPECT_TRUE(inside(screen, box)) << what;
+        }
         EXPECT_TRUE(inside(words, bubble.realTxt->transform().worldRect())) << what;
     };
     // The first tutorial text, as the level shows it.
