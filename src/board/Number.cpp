@@ -39,10 +39,11 @@ engine::Prefab Number::makeTemplate(const BoardPictures& pictures) {
                 number.numberImage = &image;
                 number.groupImage = &group;
                 number.numberMistake = &mistake;
-                // The whole clue is a tap target that selects its colour's pencil; being
-                // UI, a tap there is no tap on the board behind it.
-                engine::Image& hitArea = object.addComponent<engine::Image>();
-                hitArea.color = engine::Color::clear();
+                // The digit is the tap target that selects the clue's colour's pencil;
+                // being UI, a tap there is no tap on the board behind it. (A see-through
+                // picture over every clue cost the window a quarter of its frame.)
+                engine::Image& hitArea = *image.getComponent<engine::Image>();
+                hitArea.raycastTarget = true;
                 engine::Button& tap = object.addComponent<engine::Button>();
                 tap.targetGraphic = &hitArea;
                 tap.onClick.addPersistentListener(number, [&number] { number.UpdateColor(); });
