@@ -16,11 +16,6 @@ namespace zarnikel::testing {
 // ---------------------------------------------------------------- bench
 
 namespace {
-std::filesystem::path rootFor(const std::filesystem::path& root, std::unique_ptr<TempFolder>& own) {
-    if (!root.empty()) return root;
-    own = std::make_unique<TempFolder>();
-    return own->path();
-}
 
 SaveManager& makeSaveManager(engine::Scene& scene, engine::Storage& storage) {
     SaveManager::Services services;
@@ -44,7 +39,7 @@ engine::GameObject& makeCanvas(engine::Scene& scene) {
 }  // namespace
 
 LevelPlayBench::LevelPlayBench(const std::filesystem::path& root)
-    : storage(rootFor(root, ownFolder)),
+    : storage(folderOrTemp(root, ownFolder)),
       content(scene.createObject("ContentManager").addComponent<ContentManager>()),
       saveManager(makeSaveManager(scene, storage)),
       pool(scene.createObject("PoolManager").addComponent<PoolManager>()),

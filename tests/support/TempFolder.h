@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -28,3 +29,10 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// `root` when given, else a temp folder made into `own` (which keeps it alive).
+inline std::filesystem::path folderOrTemp(const std::filesystem::path& root, std::unique_ptr<TempFolder>& own) {
+    if (!root.empty()) return root;
+    own = std::make_unique<TempFolder>();
+    return own->path();
+}

@@ -22,12 +22,6 @@ namespace zarnikel::testing {
 
 namespace {
 
-std::filesystem::path rootFor(const std::filesystem::path& root, std::unique_ptr<TempFolder>& own) {
-    if (!root.empty()) return root;
-    own = std::make_unique<TempFolder>();
-    return own->path();
-}
-
 bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object) {
     for (const engine::GameObject* o = hit; o; o = o->parent())
         if (o == &object) return true;
@@ -37,7 +31,7 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
 }  // namespace
 
 TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen)
-    : root(rootFor(folder, ownFolder)),
+    : root(folderOrTemp(folder, ownFolder)),
       storage(root),
       oldSave(storage, "prefs.kv") {
     scene.screen() = screen;
