@@ -10,7 +10,7 @@
 #include "screens/LevelSelection.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
-#include "support/BoardSight.h"
+#include "support/ScreenSight.h"
 #include "support/TestGame.h"
 
 using namespace zarnikel::testing;

@@ -7,7 +7,14 @@
 #include "platform/core/Math.h"
 
 class Board;
+class CatAvatar;
 class Number;
+class PopupInfo;
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
 
 namespace zarnikel::testing {
 
@@ -24,5 +31,18 @@ std::vector<const Number*> cluesToRead(const Board& board);
 // Every clue to read is shown, inside the plate of its clue box and apart
 // from every other clue, as the board is laid out now.
 ::testing::AssertionResult everyClueLaidOut(const Board& board);
+
+// The whole screen of the scene, in the coordinates of world rectangles.
+engine::Rect screenRect(engine::Scene& scene);
+
+// The rectangles of the cat (its holder) and of its bubble when it shows.
+engine::Rect catRect(const CatAvatar& cat);
+engine::Rect bubbleRect(const CatAvatar& cat);
+
+// The shared popup as a player sees it: the panel in the middle of the
+// screen; the cat's words in its bubble, on the screen and drawn above the
+// panel (the top-most thing where it stands); neither the cat nor its bubble
+// over a button the popup shows.
+::testing::AssertionResult popupSpeaks(engine::Scene& scene, const PopupInfo& popup, const CatAvatar& cat);
 
 }  // namespace zarnikel::testing

@@ -1,12 +1,20 @@
-#include "support/BoardSight.h"
+#include "support/ScreenSight.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "board/Board.h"
 #include "board/BoxGroupNumberUI.h"
 #include "board/Number.h"
+#include "cat/CatAvatar.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiRaycast.h"
+#include "screens/PopupInfo.h"
 
 namespace zarnikel::testing {
 
@@ -73,6 +81,57 @@ std::string describe(const engine::Rect& r) {
                 return ::testing::AssertionFailure() << "clues " << j << " and " << k << " overlap at "
                                                      << describe(square);
         squares.push_back(square);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+engine::Rect screenRect(engine::Scene& scene) {
+    return {0, 0, static_cast<float>(scene.screen().width), static_cast<float>(scene.screen().height)};
+}
+
+engine::Rect catRect(const CatAvatar& cat) {
+    const engine::GameObject* holder = cat.rectTransformParent.get();
+    return holder ? holder->transform().worldRect() : cat.transform().worldRect();
+}
+
+engine::Rect bubbleRect(const CatAvatar& cat) {
+    return cat.bubbleTxt ? cat.bubbleTxt->transform().worldRect() : engine::Rect{};
+}
+
+namespace {
+
+bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object) {
+    for (const engine::GameObject* o = hit; o; o = o->parent())
+        if (o == &object) return true;
+    return false;
+}
+
+}  // namespace
+
+::testing::AssertionResult popupSpeaks(engine::Scene& scene, const PopupInfo& popup, const CatAvatar& cat) {
+    engine::Canvas::forceUpdateCanvases(scene);
+    const engine::GameObject& panel = popup.gameObject();
+    if (!panel.activeInHierarchy()) return ::testing::AssertionFailure() << "no popup";
+    const engine::Rect screen = screenRect(scene);
+    const engine::Rect box = panel.transform().worldRect();
+    const engine::Vec2 middle = box.center(), expected = screen.center();
+    if (std::abs(middle.x - expected.x) > 1 || std::abs(middle.y - expected.y) > 1)
+        return ::testing::AssertionFailure() << "the panel " << describe(box) << " is not in the middle of the screen";
+    if (!rectInside(box, screen)) return ::testing::AssertionFailure() << "the panel leaves the screen";
+    const BubbleTextUI* bubble = cat.bubbleTxt.get();
+    if (!bubble || !bubble->isShown() || !bubble->txt || bubble->txt->text.empty())
+        return ::testing::AssertionFailure() << "the cat says nothing";
+    const engine::Rect words = bubbleRect(cat), body = catRect(cat);
+    if (!rectInside(words, screen)) return ::testing::AssertionFailure() << "the bubble " << describe(words) << " leaves the screen";
+    if (!rectInside(body, screen)) return ::testing::AssertionFailure() << "the cat " << describe(body) << " leaves the screen";
+    if (!isAtOrBelow(engine::topMostUI(scene, words.center()), bubble->gameObject()))
+        return ::testing::AssertionFailure() << "the bubble is drawn under something else";
+    for (const engine::Button* button : panel.getComponentsInChildren<engine::Button>()) {
+        const engine::Rect r = button->transform().worldRect();
+        if (rectsOverlap(r, words) || rectsOverlap(r, body))
+            return ::testing::AssertionFailure() << "the cat " << describe(body) << " or its bubble " << describe(words)
+                                                 << " stands over the button '" << button->gameObject().name() << "' "
+                                                 << describe(r);
     }
     return ::testing::AssertionSuccess();
 }
