@@ -803,6 +803,9 @@ void GameScene::buildAll() {
     game->hypotheseButton->spriteOff = boardPictures.hypothesisOff;
     hypothesisToggle.onValueChanged.addPersistentListener(*game, [this](bool on) { game->Hypothese(on); });
     header->HypotheseButton = &hypothesisObject;
+    widgets.undoButton = &ui.iconButton(gamePart, "UndoButton", "undo", kTopLeft, {490, -20}, {90, 90},
+                                        [this] { game->Undo(); });
+    game->btUndo = &widgets.undoButton->gameObject();
     IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});
     header->RandomProScore = &score.gameObject();
     header->RandomProScore->setActive(false);

@@ -5,8 +5,11 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "board/Slot.h"
 #include "data/PlayerInfo.h"
+#include "platform/texture/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "screens/LevelSelection.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
@@ -101,4 +104,46 @@ TEST(MainRoad, TheTutorialsNextLevelsLayOutAllTheirClues) {
     }
     // Past the tutorial, the wall's levels.
     ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()) || t.shown(t.game->titleMenu()));
+}
+
+namespace {
+
+int paintedCells(const Board& board) {
+    int painted = 0;
+    for (int line = 0;; ++line) {
+        const Slot* first = board.getSlot(line, 0);
+        if (!first) return painted;
+        for (int column = 0; const Slot* cell = board.getSlot(line, column); ++column)
+            if (cell->currentColorIndex >= 0) ++painted;
+    }
+}
+
+}  // namespace
+
+TEST(MainRoad, TheToolBarsUndoButtonAndTheKeyboardTakeBackTheLastCells) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    engine::Button* undo = t.game->widgets.undoButton.get();
+    ASSERT_NE(undo, nullptr);
+    const auto* icon = undo->gameObject().find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getComponent<engine::Image>()->sprite->name(), "ui/icons/undo");
+
+    ASSERT_TRUE(t.selectColor(1));
+    t.stroke(0, 0, 0, 2);
+    t.runFor(0.3);
+    const Board& board = *t.game->board;
+    ASSERT_EQ(paintedCells(board), 3);
+    ASSERT_TRUE(t.click(undo));
+    t.runFor(0.3);
+    EXPECT_EQ(paintedCells(board), 2);
+    EXPECT_EQ(board.getSlot(0, 2)->currentColorIndex, -1) << "the last painted cell goes first";
+    t.scene.input().undoKey();
+    t.frames(2);
+    EXPECT_EQ(paintedCells(board), 1);
+    EXPECT_EQ(board.getSlot(0, 0)->currentColorIndex, 1);
 }
