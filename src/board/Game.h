@@ -287,6 +287,8 @@ protected:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+    // Closing the app during a level keeps the level in progress, as a pause does.
+    void onApplicationQuit() override;
 
 private:
     PlayerInfo* profile() const;

@@ -147,3 +147,43 @@ TEST(MainRoad, TheToolBarsUndoButtonAndTheKeyboardTakeBackTheLastCells) {
     EXPECT_EQ(paintedCells(board), 1);
     EXPECT_EQ(board.getSlot(0, 0)->currentColorIndex, 1);
 }
+
+TEST(MainRoad, ClosingTheAppMidLevelKeepsTheCellsForContinue) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    std::string cells;
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        ASSERT_TRUE(openFromWall(t, 1, 0));
+        ASSERT_TRUE(t.selectColor(1));
+        t.stroke(1, 0, 1, 2);
+        t.runFor(2.5);
+        cells = t.game->board->getSlotsInStrings();
+        t.scene.requestClose();  // the window's close button, no pause before it
+        EXPECT_TRUE(t.scene.quitRequested());
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.profile().continueLevelSaveData.HasAContinueLevel());
+    EXPECT_GE(t.profile().continueLevelSaveData.continueLevelTime, 2) << "the time played is kept too";
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    t.runFor(1);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
+}
+
+TEST(MainRoad, ClosingTheAppOutsideALevelStoresNoLevel) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        t.scene.requestClose();
+    }
+    TestGame t(folder.path());
+    EXPECT_FALSE(t.profile().continueLevelSaveData.HasAContinueLevel());
+}

@@ -212,7 +212,7 @@ void SdlBackend::pollInput(Scene& scene) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                scene.requestQuit();
+                scene.requestClose();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
