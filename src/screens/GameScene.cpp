@@ -32,6 +32,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "screens/AppearWithBrushes.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
@@ -218,6 +220,34 @@ IncrementalText& headerCounter(UiBuild& ui, GameObject& parent, const std::strin
     label.alignment = engine::TextAlignment::Left;
     label.color = Color::white();
     return label.gameObject().addComponent<IncrementalText>();
+}
+
+// A tab of the quick options: its outline, filled while its page is the one shown.
+engine::Toggle& optionsTab(UiBuild& ui, engine::ToggleGroup& group, const std::string& name, const std::string& key,
+                           Vec2 position) {
+    GameObject& tab = ui.rect(group.gameObject(), name, kTopLeft, position, {150, 70});
+    engine::Image& outline = ui.image(tab, Color::white(), "ui/button_outline");
+    outline.type = engine::Image::Type::Sliced;
+    auto& toggle = tab.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &outline;
+    engine::Image& filled = ui.image(ui.stretch(tab, "Selected"), Color::white(), "ui/button");
+    filled.type = engine::Image::Type::Sliced;
+    filled.raycastTarget = false;
+    toggle.graphic = &filled;
+    ui.textKey(tab, "Label", key, kCenter, {0, 0}, {140, 60}, 28).raycastTarget = false;
+    toggle.setGroup(&group);
+    return toggle;
+}
+
+// A page of the quick options in its frame; until its own content fills it,
+// it says what it will hold.
+engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::string& name, const std::string& key) {
+    GameObject& page = ui.rect(panel, name, kCenter, {0, -50}, {480, 800});
+    engine::Image& frame = ui.image(page, Color::white(), "ui/frame");
+    frame.type = engine::Image::Type::Sliced;
+    frame.raycastTarget = false;
+    ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
+    return page;
 }
 
 // The painting widget of the level-selection wall.
@@ -833,12 +863,14 @@ void GameScene::buildAll() {
     optionsObject.setActive(false);
     ui.image(optionsObject, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     Options* quickOptions = &optionsObject.addComponent<Options>();
-    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -30}, {150, 70});
-    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {185, -30}, {150, 70});
-    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {350, -30}, {150, 70});
-    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -50}, {480, 800});
+    // The tabs are one group: one of them on, its page the one shown.
+    auto& tabs = ui.rect(optionsObject, "Tabs", kTop, {0, 0}, {520, 100}).addComponent<engine::ToggleGroup>();
+    quickOptions->custoToggle = &optionsTab(ui, tabs, "CustoTab", "tab_custo", {20, -15});
+    quickOptions->themeToggle = &optionsTab(ui, tabs, "ThemeTab", "tab_theme", {185, -15});
+    quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
+    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "quick_custo_soon");
+    quickOptions->themeContent = &optionsPage(ui, optionsObject, "ThemeContent", "quick_theme_soon");
+    quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
     for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
         (*page)->setActive(false);

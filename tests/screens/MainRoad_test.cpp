@@ -10,11 +10,15 @@
 #include "platform/texture/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "screens/LevelSelection.h"
+#include "screens/Options.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/ScreenSight.h"
 #include "support/TestGame.h"
+#include "support/UiDriver.h"
 
 using namespace zarnikel::testing;
 
@@ -186,4 +190,40 @@ TEST(MainRoad, ClosingTheAppOutsideALevelStoresNoLevel) {
     }
     TestGame t(folder.path());
     EXPECT_FALSE(t.profile().continueLevelSaveData.HasAContinueLevel());
+}
+
+TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    t.back();
+    ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
+    Options& options = *t.game->screens->quickOptions;
+    struct Tab {
+        engine::Toggle* toggle;
+        engine::GameObject* page;
+        const char* words;
+    };
+    const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), "The cat's wardrobe opens here soon."},
+                        {options.themeToggle.get(), options.themeContent.get(), "Themes will be chosen here soon."},
+                        {options.chestToggle.get(), options.chestUI.get(), "Chests will be opened here soon."}};
+    auto check = [&](std::size_t on) {
+        for (std::size_t k = 0; k < std::size(tabs); ++k) {
+            EXPECT_EQ(tabs[k].toggle->isOn(), k == on) << "tab " << k << " with tab " << on << " chosen";
+            EXPECT_EQ(t.shown(tabs[k].page), k == on) << "page " << k << " with tab " << on << " chosen";
+        }
+        const engine::GameObject* state = tabs[on].page->find("NothingYet");
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(t.shown(state));
+        EXPECT_EQ(state->getComponent<engine::Label>()->text, tabs[on].words);
+    };
+    check(0);  // the options open on the cat's tab
+    for (std::size_t k : {1u, 2u, 2u, 0u}) {
+        ASSERT_TRUE(::click(t.scene, tabs[k].toggle->gameObject()));
+        t.frames(2);
+        check(k);
+    }
 }
