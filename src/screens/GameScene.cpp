@@ -250,6 +250,19 @@ engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::strin
     return page;
 }
 
+// The frame round the level in progress on a painting's picture, `outset`
+// units outside its cells; the thumbnail places and shows it.
+engine::Image& continueFrame(UiBuild& ui, GameObject& picture, float outset, float pixelsPerUnit) {
+    GameObject& object = ui.stretch(picture, "ContinueFrame");
+    object.transform().sizeDelta = {2 * outset, 2 * outset};
+    engine::Image& frame = ui.image(object, Color::white(), "ui/frame_empty");
+    frame.type = engine::Image::Type::Sliced;
+    frame.pixelsPerUnitMultiplier = pixelsPerUnit;
+    frame.raycastTarget = false;
+    object.setActive(false);
+    return frame;
+}
+
 // The painting widget of the level-selection wall.
 engine::Prefab paintingTemplate() {
     engine::Prefab prefab;
@@ -281,6 +294,7 @@ engine::Prefab paintingTemplate() {
         grid.constraintCount = 1;
         auto& thumbnail = object.addComponent<PaintThumbnail>();
         thumbnail.paintedImage = &pictureImage;
+        thumbnail.continueFrame = &continueFrame(ui, picture, 2, LevelSelectionWallScale);
         thumbnail.gridLayoutGroup = &grid;
         if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
         object.addComponent<PaintingTileLink>().painting = &painting;
@@ -553,6 +567,7 @@ void GameScene::buildAll() {
     continueImage.raycastTarget = false;
     auto& continueThumbnail = continuePicture.addComponent<PaintThumbnail>();
     continueThumbnail.paintedImage = &continueImage;
+    continueThumbnail.continueFrame = &continueFrame(ui, continuePicture, 8, 1);
     continueThumbnail.screens = screensLink_.get();
     title->basicContinuePainting = &continueThumbnail;
     GameObject& story = ui.rect(titleScreen, "StoryButton", kBottom, {250, 300}, {120, 120});

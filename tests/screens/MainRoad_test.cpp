@@ -5,9 +5,13 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "board/PaintThumbnail.h"
 #include "board/Slot.h"
 #include "data/PlayerInfo.h"
+#include "data/LocalInfo.h"
 #include "platform/texture/Sprite.h"
+#include "platform/texture/Texture2D.h"
+#include "screens/TitleScreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -226,4 +230,42 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
         t.frames(2);
         check(k);
     }
+}
+
+TEST(MainRoad, TheTitlesContinuePictureShowsEveryCellOfTheLevelInProgress) {
+    TempFolder folder;
+    std::string cells;
+    engine::Color paint;
+    int lines = 0, columns = 0;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        const PaintingStructClass& painting = first.settings().basicPaintingSo->listOfPainting[18];
+        const LevelStructClass& level = painting.levelsStruct.front();
+        columns = level.numberOfColumns;
+        lines = static_cast<int>(level.slots.size()) / columns;
+        ASSERT_EQ(lines, 15);
+        ASSERT_EQ(columns, 10);
+        // The outer ring painted in colour 1, the inside empty.
+        for (int i = 0; i < lines; ++i)
+            for (int j = 0; j < columns; ++j)
+                cells += (i == 0 || j == 0 || i == lines - 1 || j == columns - 1) ? '1' : '9';
+        paint = level.colors[1];
+        first.profile().setContinueLevel(level.id, painting.id, cells, 30, Constants_quilmar::BASIC_PAINTING, 0);
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    PaintThumbnail& picture = *t.game->title->basicContinuePainting;
+    ASSERT_TRUE(t.shown(&picture.gameObject()));
+    const auto& texture = *picture.texture();
+    ASSERT_EQ(texture.width(), columns);
+    ASSERT_EQ(texture.height(), lines);
+    for (int i = 0; i < lines; ++i)
+        for (int j = 0; j < columns; ++j)
+            if (cells[static_cast<std::size_t>(i * columns + j)] == '1')
+                EXPECT_EQ(texture.getPixel32(j, lines - 1 - i), engine::Color32::from(paint)) << "cell " << i << ", " << j;
+    ASSERT_TRUE(picture.continueFrame);
+    EXPECT_TRUE(t.shown(&picture.continueFrame->gameObject())) << "the level in progress is framed round its cells";
 }
