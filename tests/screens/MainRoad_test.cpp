@@ -11,7 +11,10 @@
 #include "data/LocalInfo.h"
 #include "platform/texture/Sprite.h"
 #include "platform/texture/Texture2D.h"
+#include "screens/IncrementalText.h"
 #include "screens/TitleScreen.h"
+#include "screens/TopHeader.h"
+#include "board/BtMagic.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -268,4 +271,35 @@ TEST(MainRoad, TheTitlesContinuePictureShowsEveryCellOfTheLevelInProgress) {
                 EXPECT_EQ(texture.getPixel32(j, lines - 1 - i), engine::Color32::from(paint)) << "cell " << i << ", " << j;
     ASSERT_TRUE(picture.continueFrame);
     EXPECT_TRUE(t.shown(&picture.continueFrame->gameObject())) << "the level in progress is framed round its cells";
+}
+
+TEST(MainRoad, TheBackKeyQuitsFromTheLaunchScreenOnlyWhenReleased) {
+    TestGame t;
+    ASSERT_TRUE(t.shown(t.game->launchMenu()));
+    t.scene.input().backDown();
+    t.frames(10);
+    EXPECT_FALSE(t.scene.quitRequested()) << "a key held down quits nothing yet";
+    t.scene.input().backUp();
+    t.frames(1);
+    EXPECT_TRUE(t.scene.quitRequested());
+}
+
+TEST(MainRoad, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    const int brushes = t.profile().getMagicPaintBrushNumber();
+    ASSERT_GT(brushes, 0);
+    ASSERT_TRUE(::click(t.scene, t.game->game->magicButton->gameObject()));
+    t.frames(1);
+    t.stroke(2, 2, 2, 2);
+    t.runFor(0.5);
+    ASSERT_EQ(t.profile().getMagicPaintBrushNumber(), brushes - 1) << "the brush painted a cell";
+    t.back();  // the quick options show the menu header over the level
+    ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
+    t.runFor(2);
+    EXPECT_EQ(t.game->header->magicBrush->text->text, std::to_string(brushes - 1));
 }
