@@ -92,23 +92,90 @@ private:
     bool pending_ = false;
 };
 
-// Keeps the level controller's record of the board's corner cell (the cat's
-// place and size) equal to the board widget's last layout.
+// The cat's seat in a level: the largest square of the board's corner cell
+// that lies on the screen and clear of the header and the back button, kept
+// equal to the board widget's last layout. The level controller's record of
+// the corner's size (the cat's size) is that square's side.
 class BoardCornerFollower : public engine::Component {
 public:
-    void link(Game& game, BoardUI& widget) {
+    static constexpr float MARGIN = 8;
+
+    void link(Game& game, BoardUI& widget, GameObject& seat, std::vector<engine::Ref<GameObject>> keepClear) {
         game_ = &game;
         widget_ = &widget;
+        seat_ = &seat;
+        keepClear_ = std::move(keepClear);
     }
 
 protected:
     void lateUpdate() override {
-        if (game_ && widget_ && widget_->blockSize() > 0) game_->boardGridCellWidth = widget_->blockSize();
+        Game* game = game_.get();
+        BoardUI* widget = widget_.get();
+        GameObject* seat = seat_.get();
+        const engine::Image* corner = widget ? widget->catBaground.get() : nullptr;
+        if (!game || !widget || widget->blockSize() <= 0) return;
+        if (!corner || !seat) {
+            game->boardGridCellWidth = widget->blockSize();
+            return;
+        }
+        engine::Rect free = corner->transform().worldRect();
+        const engine::Vec3 scale = seat->transform().parent() ? seat->transform().parent()->lossyScale() : engine::Vec3::one();
+        const float unit = scale.x != 0 ? scale.x : 1;
+        const float margin = MARGIN * unit;
+        const engine::ScreenInfo& screen = scene().screen();
+        clip(free, {margin, margin, static_cast<float>(screen.width) - 2 * margin,
+                    static_cast<float>(screen.height) - 2 * margin});
+        for (const auto& ref : keepClear_)
+            if (const GameObject* other = ref.get(); other && other->activeInHierarchy())
+                avoid(free, other->transform().worldRect(), margin);
+        const float side = std::max(0.0f, std::min(free.width, free.height));
+        engine::Transform& t = seat->transform();
+        t.anchorMin = t.anchorMax = t.pivot = kCenter;
+        t.sizeDelta = {side / unit, side / (scale.y != 0 ? scale.y : 1)};
+        const Vec2 c = free.center();
+        t.setPosition({c.x, c.y, 0});
+        game->boardGridCellWidth = side / unit;
+        // The cat already seated takes the seat's size once it has come into
+        // view (its appearing scale was taken before this frame's layout).
+        CatAvatar* cat = CatAvatar::Instance;
+        GameObject* holder = cat ? cat->rectTransformParent.get() : nullptr;
+        if (holder && holder->parent() == seat) {
+            cat->targetScale = game->boardGridCellWidth / CatAvatar::DRAWING_SIZE;
+            engine::Vec3& s = holder->transform().localScale;
+            if (s.x > 0 && !cat->parentTransformTween.isActive()) s = {cat->targetScale, cat->targetScale, 1};
+        }
     }
 
 private:
+    static void clip(engine::Rect& r, const engine::Rect& bounds) {
+        const float left = std::max(r.x, bounds.x), bottom = std::max(r.y, bounds.y);
+        const float right = std::min(r.x + r.width, bounds.x + bounds.width);
+        const float top = std::min(r.y + r.height, bounds.y + bounds.height);
+        r = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
+    // Of the parts of `r` beside the obstacle (below, above, left, right),
+    // the one that holds the largest square.
+    static void avoid(engine::Rect& r, const engine::Rect& o, float margin) {
+        const bool overlaps = r.x < o.x + o.width + margin && o.x - margin < r.x + r.width &&
+                              r.y < o.y + o.height + margin && o.y - margin < r.y + r.height;
+        if (!overlaps) return;
+        const float right = r.x + r.width, top = r.y + r.height;
+        const engine::Rect parts[] = {
+            {r.x, r.y, r.width, std::max(0.0f, o.y - margin - r.y)},
+            {r.x, o.y + o.height + margin, r.width, std::max(0.0f, top - (o.y + o.height + margin))},
+            {r.x, r.y, std::max(0.0f, o.x - margin - r.x), r.height},
+            {o.x + o.width + margin, r.y, std::max(0.0f, right - (o.x + o.width + margin)), r.height},
+        };
+        const engine::Rect* best = &parts[0];
+        for (const engine::Rect& p : parts)
+            if (std::min(p.width, p.height) > std::min(best->width, best->height)) best = &p;
+        r = *best;
+    }
+
     engine::Ref<Game> game_;
     engine::Ref<BoardUI> widget_;
+    engine::Ref<GameObject> seat_;
+    std::vector<engine::Ref<GameObject>> keepClear_;
 };
 
 // Lays the colour-blind guides along the clues: guide i of the line clues runs
@@ -703,6 +770,7 @@ void GameScene::buildAll() {
     board->services.sound = sound;
     board->services.playerData = game;
     board->services.screens = screens;
+    BoardCornerFollower* catSeatFollower = nullptr;  // linked to the header and back button once they exist
     if (settings_.boardDisplay) {
         board->services.display = settings_.boardDisplay;
     } else {
@@ -729,9 +797,12 @@ void GameScene::buildAll() {
         }
         board->services.display = boardUI;
         board->boardUI = boardUI;
-        // The cat sits in the grid's corner cell, at that cell's size.
-        if (boardUI->catBaground) game->catBaground = &boardUI->catBaground->gameObject();
-        levelView.addComponent<BoardCornerFollower>().link(*game, *boardUI);
+        // The cat sits in the grid's corner cell, as large as the part of it
+        // that the header, the back button and the screen's edge leave free.
+        GameObject& seat = ui.rect(levelView, "CatSeat", kCenter, {0, 0}, {10, 10});
+        game->catBaground = &seat;
+        catSeatFollower = &levelView.addComponent<BoardCornerFollower>();
+        catSeatFollower->link(*game, *boardUI, seat, {});
     }
     auto backdrop = [&](const char* name, const char* sprite) {
         GameObject& o = ui.stretch(levelView, name);
@@ -866,6 +937,9 @@ void GameScene::buildAll() {
                                         [] { ScreensManager::instance->Back(); });
     widgets.backButton->gameObject().setActive(false);
     s.backButton = &widgets.backButton->gameObject();
+    if (catSeatFollower)
+        catSeatFollower->link(*game, *board->boardUI.get(), *game->catBaground.get(),
+                              {&headerObject, &widgets.backButton->gameObject()});
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
