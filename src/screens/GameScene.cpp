@@ -375,6 +375,9 @@ void GameScene::buildAll() {
     services.keyValueStore = settings_.keyValueStore;
     services.localMonthYear = settings_.localMonthYear;
     SaveManagerHooks hooks;
+    hooks.analyseConnexionIssue = [](const std::string& text) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseConnexionIssue(text);
+    };
     hooks.downloadTextTable = [] {
         if (ContentManager::instance) ContentManager::instance->startTextDownload();
     };
@@ -947,6 +950,19 @@ void GameScene::buildAll() {
     };
     context.events.headerRandomProScoreChanged = [] {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->UpdateRandomProScore();
+    };
+    // The profile's points of interest for analytics.
+    context.events.analyseLevelUp = [](int level) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseLevelUp(level);
+    };
+    context.events.analyticsTotalGoldOwned = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalGoldOwned(coins);
+    };
+    context.events.analyticsTotalPencilOwned = [](int brushes) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalPencilOwned(brushes);
+    };
+    context.events.analyseGoldEarnedSinceBegining = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseGoldEarnedSinceBegining(coins);
     };
     context.events.isStoryLevel = [] {
         ScreensManager* screens = ScreensManager::instance;
