@@ -388,6 +388,9 @@ void GameScene::buildAll() {
             popups->displayLabelAndText(label, text);
         }
     };
+    hooks.catSpeak = [](const std::string& text) {
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, 5.0f);
+    };
     hooks.changeTheme = [](int themeId, bool mustSave) {
         if (ScreensManager::instance) ScreensManager::instance->changeTheme(themeId, mustSave);
     };
