@@ -74,6 +74,7 @@ void SaveManager::awake() {
     else
         firstStart();
     putBuiltInDatabasesWhereMissing();
+    padProgressToTheDatabases();
     removeStaleTempFiles();
 
     if (hooks.loadOwnedDezOvas) hooks.loadOwnedDezOvas();
@@ -211,6 +212,15 @@ void SaveManager::finishInterruptedRestore() {
     } catch (const engine::StorageError& e) {
         reportFileProblem(std::string("the interrupted restore could not be finished: ") + e.what());
     }
+}
+
+// A profile saved beside smaller databases (or before a download it did not
+// see) gets room for every level and painting the databases in use hold.
+void SaveManager::padProgressToTheDatabases() {
+    for (PaintingsSO* database : {localInfo.basicPaintingSo.get(), localInfo.yearsPaintingSo.get(),
+                                  localInfo.frescoPaintingSo.get(), localInfo.brimselPaintingSo.get(),
+                                  localInfo.storyPaintingSo.get()})
+        if (database) database->padSavedProgress();
 }
 
 // Temp files of writes that were stopped: whatever could be recovered from

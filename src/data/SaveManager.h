@@ -177,6 +177,7 @@ private:
     bool profileFromBackUps(bool withSettings);
     std::vector<std::string> backUpsNewestFirst() const;
     void removeStaleTempFiles();
+    void padProgressToTheDatabases();
     void reportFileProblem(const std::string& text);
     MonthYear now() const;
 

@@ -504,6 +504,7 @@ void GameScene::buildAll() {
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
     s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
+    s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();

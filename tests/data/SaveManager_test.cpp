@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "data/PaintingSaveData.h"
 #include "data/SaveManager.h"
 #include "online/AchievementManager.h"
 #include "platform/core/Log.h"
@@ -457,6 +458,35 @@ TEST_F(SaveManagerTest, ContentFilesFillTheBuiltInDatabasesAtTheNextStart) {
     ASSERT_EQ(text->listOfLanguageStruct.size(), 1u);
     EXPECT_EQ(text->listOfLanguageStruct[0].No, "Spill");
     EXPECT_EQ(textDownloads, 0);
+}
+
+// 40 downloaded paintings beside a profile that saved 20 times: level 25
+// must still take its time.
+TEST_F(SaveManagerTest, TheProgressListsGrowToTheLoadedDatabasesAtStart) {
+    SaveManager& saves = start();
+    PaintingSaveData& record = saves.playerInfo.paintingsData[Constants_quilmar::BASIC_PAINTING];
+    record.timePerLevel.assign(20, -1);
+    record.hasDonePainting.assign(20, false);
+    saves.Save();
+    basic->listOfPainting.clear();
+    for (int id = 1; id <= 40; ++id) {
+        LevelStructClass level;
+        level.id = id;
+        level.numberOfColumns = 5;
+        level.slots = std::string(25, '0');
+        basic->AddPainting(id, {level}, 1);
+    }
+    saves.SaveBasicLevelsSO();
+
+    SaveManager& again = start();
+    ASSERT_EQ(basic->GetNumberOfLevel(), 40);
+    const PaintingSaveData& grown = again.playerInfo.paintingsData[Constants_quilmar::BASIC_PAINTING];
+    EXPECT_EQ(grown.timePerLevel.size(), 40u);
+    EXPECT_EQ(grown.hasDonePainting.size(), 40u);
+    LogCapture log;
+    basic->SetLevelFinished(25, 31);
+    EXPECT_EQ(basic->getLevelTime(24), 31);
+    EXPECT_FALSE(log.contains("level time not stored"));
 }
 
 TEST_F(SaveManagerTest, MissingOrBrokenContentFilesKeepTheBuiltInContent) {
