@@ -391,6 +391,9 @@ void GameScene::buildAll() {
             popups->displayLabelAndText(label, text);
         }
     };
+    hooks.catSpeak = [](const std::string& text) {
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, 5.0f);
+    };
     hooks.changeTheme = [](int themeId, bool mustSave) {
         if (ScreensManager::instance) ScreensManager::instance->changeTheme(themeId, mustSave);
     };
@@ -504,6 +507,7 @@ void GameScene::buildAll() {
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
     s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
+    s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
