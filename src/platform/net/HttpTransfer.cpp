@@ -12,13 +12,12 @@
 
 namespace engine {
 
-namespace {
-
-void initialiseCurlOnce() {
-    // curl_global_init is not thread-safe; the first transfer does it once.
+void initialiseHttp() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
 
 struct Sink {
     std::string* memory = nullptr;
@@ -80,7 +79,7 @@ WebResult classify(CURLcode code, const Sink& sink) {
 }  // namespace
 
 TransferOutcome performTransfer(const TransferOrder& order) {
-    initialiseCurlOnce();
+    initialiseHttp();
     TransferOutcome outcome;
 
     Sink sink;
