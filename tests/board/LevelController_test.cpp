@@ -179,6 +179,20 @@ TEST(MadnessTimer, ARunOutOfTimeInHypothesisModeWaitsForItsEnd) {
     EXPECT_TRUE(bench.game.lostRandomPro);
 }
 
+TEST(MadnessTimer, AGuessAskedForWhileTheTimeOutPlaysIsRefusedAndTheRunEnds) {
+    LevelPlayBench bench;
+    BtHypothese& button = bench.addHypothesisButton();
+    openMadnessHeart(bench, 1);
+    bench.game.startRandomProLevel();
+    bench.runFor(1.2);
+    ASSERT_TRUE(bench.game.victoryPending()) << "the time is out: the jingle plays";
+    button.toggle->setIsOn(true);
+    EXPECT_FALSE(bench.game.isInHypotheseMode());
+    bench.runFor(1.5);
+    EXPECT_TRUE(bench.game.gameIsOver);
+    EXPECT_TRUE(bench.game.lostRandomPro);
+}
+
 TEST(MadnessTimer, ATurnWonInItsLastSecondIsAWonTurn) {
     LevelPlayBench bench;
     auto& code = bench.scene.createObject("levelCode").addComponent<engine::InputField>();
