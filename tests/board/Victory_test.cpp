@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/PaintThumbnail.h"
 #include "board/PaintingHeatMap.h"
 #include "board/Slot.h"
@@ -294,4 +297,65 @@ TEST(MadnessVictory, AWonTurnKeepsThePaintingLevelInProgress) {
     ASSERT_FALSE(bench.game.lostRandomPro);
     EXPECT_TRUE(bench.profile().continueLevelSaveData.HasAContinueLevel());
     EXPECT_EQ(bench.profile().continueLevelSaveData.continueLevelSlots, cells);
+}
+
+// Each magic tool that paints the last cells of a board wins it once: its
+// later steps, and the winning checks of every cell it paints, start nothing more.
+TEST(MagicVictory, EveryToolFinishingABoardGivesOneVictory) {
+    struct Case {
+        const char* name;
+        bool madness;
+        GameMadness::BonusName tool;
+        std::vector<Cell> left;  // the cells the tool is left to paint
+        Cell tapped;
+    };
+    const std::vector<Case> cases = {
+        {"pencil", false, GameMadness::madPencil, {{0, 2}, {4, 2}}, {2, 2}},
+        {"madness pencil", true, GameMadness::madPencil, {{0, 2}, {4, 2}}, {2, 2}},
+        {"falling star", true, GameMadness::fallingstar, {{0, 2}, {4, 2}}, {2, 2}},
+        {"snowball", true, GameMadness::snowballs, {{0, 0}, {0, 1}, {0, 2}}, {0, 0}},
+        {"fish", true, GameMadness::fish, {{0, 0}, {0, 1}, {0, 2}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        LevelPlayBench bench;
+        BtMagic& magic = bench.addMagicButton();
+        PaintingsSO& basic = *bench.content.getPaintingSO(Constants_quilmar::BASIC_PAINTING);
+        const PaintingStructClass& painting = basicPainting(bench, HEART);
+        if (c.madness) {
+            bench.profile().isRandomPro = true;
+            bench.neighbours.tool = c.tool;
+            bench.board.randomColors = painting.levelsStruct[0].colors;
+            bench.game.timeFromStartValue = 120;
+        }
+        bench.openLevel(basic, painting, painting.levelsStruct[0]);
+        if (c.madness) {
+            bench.neighbours.paintingSO = nullptr;
+            bench.neighbours.painting = nullptr;
+            bench.game.startRandomProLevel();
+            bench.board.RandomPencilCount = bench.board.MagicStarCount = bench.board.MagicSnowballCount =
+                bench.board.MagicFishCount = 1;
+        } else {
+            bench.profile().magicPaintBrushNumber = 1;
+        }
+
+        const std::string& solution = bench.game.currentLevelStruct.slots;
+        for (int i = 0; i < 25; ++i) {
+            const bool left = std::any_of(c.left.begin(), c.left.end(),
+                                          [&](const Cell& at) { return at.line * 5 + at.column == i; });
+            if (left) continue;
+            const int colour = solution[static_cast<std::size_t>(i)] - '0';
+            bench.cell({i / 5, i % 5}).toggle(bench.board.palette()[static_cast<std::size_t>(colour)], colour, false, false);
+        }
+        bench.board.checkNumbersAndErrors();
+        ASSERT_FALSE(bench.game.victoryPending()) << c.name;
+
+        magic.toggle->setIsOn(true);
+        ASSERT_TRUE(magic.isToggle()) << c.name;
+        bench.tap(c.tapped);
+        bench.runFor(25);
+        EXPECT_EQ(bench.board.getSlotsInStrings(), solution) << c.name;
+        EXPECT_TRUE(bench.game.gameIsOver) << c.name;
+        EXPECT_EQ(bench.neighbours.winPopups.size(), 1u) << c.name;
+        EXPECT_EQ(bench.neighbours.soundCount(BoardSoundPlayer::JINGLE), 1) << c.name;
+    }
 }
