@@ -333,11 +333,10 @@ void printReport() {
                 total.reported = std::max(total.reported, m.reported);
             }
         }
-        std::printf("  %s over %d attempts: counting %.1f KiB (%.1f KiB), literal %.1f MiB (%.1f MiB)\n",
+        std::printf("  %s over %d attempts: counting %.1f KiB (%.1f KiB), literal %.1f KiB (%.1f KiB)\n",
                     SIZES[i].name, SIZES[i].literalAttempts, static_cast<double>(counting.measured) / 1024.0,
-                    static_cast<double>(counting.reported) / 1024.0,
-                    static_cast<double>(literal.measured) / (1024.0 * 1024.0),
-                    static_cast<double>(literal.reported) / (1024.0 * 1024.0));
+                    static_cast<double>(counting.reported) / 1024.0, static_cast<double>(literal.measured) / 1024.0,
+                    static_cast<double>(literal.reported) / 1024.0);
     }
     std::printf("\nprocess peak resident memory: %.1f MiB\n", static_cast<double>(peakRssKb()) / 1024.0);
 }
