@@ -138,10 +138,7 @@ std::optional<std::vector<LevelStructClass>> ContentManager::readLevels(const st
     }
 }
 
-void ContentManager::padProgress(PaintingsSO& database) {
-    if (PaintingSaveData* record = database.GetPaintingSaveData())
-        record->Reinit(database.GetNumberOfLevel(), database.GetNumberOfPainting());
-}
+void ContentManager::padProgress(PaintingsSO& database) { database.padSavedProgress(); }
 
 void ContentManager::speak(const std::string& key) {
     if (events.catSpeak) events.catSpeak((context_ ? *context_ : DataContext::current()).text(key), 2.0f);
@@ -325,6 +322,7 @@ engine::Routine ContentManager::ImportStoryLevelFromWeb(int storyId, std::shared
     }
     database->sortById();
     StoryPaintingPatch();
+    padProgress(*database);
     if (events.SaveStoryLevelsSO) events.SaveStoryLevelsSO();
     if (events.SynchroDone) events.SynchroDone(C::YEARS_PAINTING);
     finish(batch, true, {});

@@ -189,6 +189,17 @@ PaintingSaveData* PaintingsSO::GetPaintingSaveData() const {
     return group < profile->paintingsData.size() ? &profile->paintingsData[group] : nullptr;
 }
 
+void PaintingsSO::padSavedProgress() {
+    PaintingSaveData* record = GetPaintingSaveData();
+    if (!record) return;
+    int levels = GetNumberOfLevel(), paintings = GetNumberOfPainting();
+    for (const PaintingStructClass& painting : listOfPainting) {
+        paintings = std::max(paintings, painting.id);
+        for (const LevelStructClass& level : painting.levelsStruct) levels = std::max(levels, level.id);
+    }
+    record->Reinit(levels, paintings);
+}
+
 int PaintingsSO::getLevelTime(int levelIndex) const {
     const PlayerInfo* profile = DataContext::current().profile;
     const auto group = static_cast<std::size_t>(getPaintingGroup());

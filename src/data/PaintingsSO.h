@@ -99,6 +99,10 @@ public:
     // is rewritten as the weekly group; a missing story record is added.
     PaintingSaveData* GetPaintingSaveData();
     PaintingSaveData* GetPaintingSaveData() const;
+    // Grows the group's record to hold a time for every level and a done flag
+    // for every painting of this database, by count and by id (a level's time
+    // lives at id - 1), so that no won level is left unrecordable.
+    void padSavedProgress();
     int getLevelTime(int levelIndex) const;  // -1: not done, or no progress to read
     bool hasFinishThisLevel(int levelIndex) const;
     void SetLevelFinished(int levelId, int seconds);

@@ -327,3 +327,18 @@ TEST(WebRequestLifetime, EndingTheSceneAbortsTransfersInFlight) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
     EXPECT_FALSE(request.isDone());
 }
+
+// A test may end before the server's thread has begun to listen: the stop must still end it.
+TEST(LoopbackServerLife, StopsAtAnyMomentOfItsStart) {
+    for (int round = 0; round < 1000; ++round) {
+        LoopbackServer server;
+        if (round % 2 == 1) std::this_thread::yield();
+    }
+    LoopbackServer server;
+    server.route("/alive", LoopbackReply::text("yes"));
+    Scene scene;
+    auto request = WebRequest::get(server.url("/alive"));
+    (void)request.send(scene);
+    ASSERT_TRUE(runUntilWithin(scene, [&] { return request.isDone(); }));
+    EXPECT_EQ(request.text(), "yes");
+}

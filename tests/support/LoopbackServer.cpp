@@ -42,6 +42,7 @@ struct LoopbackServer::Impl {
     std::thread thread;
     int port = 0;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> loopEnded{false};
 
     mutable std::mutex mutex;
     std::map<std::string, Handler> routes;
@@ -118,12 +119,20 @@ LoopbackServer::LoopbackServer(std::filesystem::path root) : impl_(std::make_uni
     impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
     if (impl_->port <= 0) throw std::runtime_error("loopback server: cannot bind a port");
     // The socket already listens: requests made before the loop starts wait in its backlog.
-    impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl_->thread = std::thread([impl] {
+        impl->server.listen_after_bind();
+        impl->loopEnded = true;
+    });
 }
 
 LoopbackServer::~LoopbackServer() {
     impl_->stopping = true;
-    impl_->server.stop();
+    // The server's stop only closes a loop that already runs: a stop that comes before the
+    // thread reaches it is lost, so it is asked again until the loop has ended.
+    while (!impl_->loopEnded) {
+        impl_->server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 

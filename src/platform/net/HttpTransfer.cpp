@@ -14,13 +14,12 @@
 
 namespace engine {
 
-namespace {
-
-void initialiseCurlOnce() {
-    // curl_global_init is not thread-safe; the first transfer does it once.
+void initialiseHttp() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
 
 struct Sink {
     std::string* memory = nullptr;
@@ -104,7 +103,7 @@ const char* redirectProtocolsFor(const std::string& url) {
 }
 
 TransferOutcome performTransfer(const TransferOrder& order) {
-    initialiseCurlOnce();
+    initialiseHttp();
     TransferOutcome outcome;
 
     Sink sink;

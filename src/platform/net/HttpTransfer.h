@@ -34,4 +34,10 @@ TransferOutcome performTransfer(const TransferOrder& order);
 // The protocols a redirect of `url` may lead to.
 const char* redirectProtocolsFor(const std::string& url);
 
+// Sets up the transfer library for the process. Its set-up is not thread-safe
+// and brings up OpenSSL, so the game calls this on the main thread at start,
+// before any worker can begin a transfer (and long before exit tears OpenSSL
+// down). Calling it again does nothing; a transfer without it does it itself.
+void initialiseHttp();
+
 }  // namespace engine
