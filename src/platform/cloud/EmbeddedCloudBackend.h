@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/cloud/CloudBackend.h"
+#include "platform/cloud/CloudTree.h"
+#include "platform/cloud/SqliteConnection.h"
+
+namespace engine {
+
+// The database in one SQLite file of the storage root, for a game with no
+// game server. It trusts its one local player: there is nobody else's data.
+class EmbeddedCloudBackend : public CloudBackend {
+public:
+    explicit EmbeddedCloudBackend(const std::filesystem::path& file);  // throws SqlError
+
+    CloudValue get(const CloudPath& path) override;
+    CloudOutcome put(const CloudPath& path, const Json& value) override;
+    CloudOutcome remove(const CloudPath& path) override;
+    CloudQueryResult query(const CloudPath& path, const std::string& child, const std::optional<Json>& startAt,
+                           std::size_t limitToFirst) override;
+
+    CloudTree& tree() { return tree_; }
+    SqliteConnection& connection() { return *db_; }
+
+private:
+    std::unique_ptr<SqliteConnection> db_;
+    CloudTree tree_;
+};
+
+}  // namespace engine
