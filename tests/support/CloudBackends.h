@@ -22,12 +22,12 @@ public:
     explicit CloudBackendFixture(CloudBackendKind kind);
     ~CloudBackendFixture();
 
-    CloudDriver& player() { return *player_; }
+    CloudDriver& player();
     const std::string& uid() const { return uid_; }
     // A node the player owns and may write anything under.
     std::string scratch() const { return "users/" + uid_ + "/scratch"; }
-    // A board node the player reads (entries seeded behind the access rules).
-    std::string board() const { return "ZKL_madnessLeaderboard/S1"; }
+    // A node the player reads, for entries seeded behind its back (no ranking job touches it).
+    std::string board() const { return scratch() + "/board"; }
     // Writes straight into the store, as the ranking job or another player would.
     engine::CloudOutcome seed(const std::string& path, const engine::Json& value);
     engine::CloudTree& store();

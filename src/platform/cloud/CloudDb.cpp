@@ -5,60 +5,26 @@
 
 namespace engine {
 
-CloudDb::CloudDb(std::shared_ptr<CloudBackend> backend, Poster poster)
-    : backend_(std::move(backend)), poster_(std::move(poster)), worker_([this] { workLoop(); }) {}
+CloudDb::CloudDb(std::shared_ptr<CloudBackend> backend, Poster poster) : backend_(std::move(backend)), poster_(std::move(poster)) {}
 
 CloudDb::~CloudDb() { shutdown(); }
 
 template <class Result>
 void CloudDb::enqueue(std::function<Result(CloudBackend&)> work, std::function<void(const Result&)> done) {
     auto deliver = [this, done](Result result) {
-        if (!result.ok() && result.status == CloudStatus::Failed) Log::warning("cloud database: " + result.error);
+        if (result.status == CloudStatus::Failed) Log::warning("cloud database: " + result.error);
         if (done && poster_) poster_([done, result = std::move(result)] { done(result); });
     };
-    Job job{[work, deliver](CloudBackend& backend) { deliver(work(backend)); },
-            [deliver] {
-                Result cancelled;
-                static_cast<CloudOutcome&>(cancelled) = CloudOutcome::cancelled();
-                deliver(std::move(cancelled));
-            }};
-    {
-        std::lock_guard guard(lock_);
-        if (!stopping_) {
-            jobs_.push_back(std::move(job));
-            wake_.notify_one();
-            return;
-        }
-    }
-    job.cancel();
-}
-
-void CloudDb::workLoop() {
-    while (true) {
-        Job job;
-        {
-            std::unique_lock guard(lock_);
-            wake_.wait(guard, [this] { return stopping_ || !jobs_.empty(); });
-            if (stopping_) return;
-            job = std::move(jobs_.front());
-            jobs_.pop_front();
-        }
-        job.run(*backend_);
-    }
+    worker_.post({[this, work, deliver] { deliver(work(*backend_)); },
+                  [deliver] {
+                      Result cancelled;
+                      static_cast<CloudOutcome&>(cancelled) = CloudOutcome::cancelled();
+                      deliver(std::move(cancelled));
+                  }});
 }
 
 void CloudDb::shutdown() {
-    std::deque<Job> pending;
-    {
-        std::lock_guard guard(lock_);
-        if (stopping_ && !worker_.joinable()) return;
-        stopping_ = true;
-        pending.swap(jobs_);
-        wake_.notify_all();
-    }
-    backend_->abort();
-    if (worker_.joinable()) worker_.join();
-    for (auto& job : pending) job.cancel();
+    worker_.shutdown([this] { backend_->abort(); });
 }
 
 namespace {

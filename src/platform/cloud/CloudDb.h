@@ -1,16 +1,13 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "platform/cloud/CloudBackend.h"
 #include "platform/cloud/CloudResult.h"
+#include "platform/cloud/SerialWorker.h"
 
 namespace engine {
 
@@ -43,21 +40,12 @@ public:
     void shutdown();
 
 private:
-    struct Job {
-        std::function<void(CloudBackend&)> run;
-        std::function<void()> cancel;
-    };
     template <class Result>
     void enqueue(std::function<Result(CloudBackend&)> work, std::function<void(const Result&)> done);
-    void workLoop();
 
     std::shared_ptr<CloudBackend> backend_;
     Poster poster_;
-    std::mutex lock_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
-    std::thread worker_;
+    SerialWorker worker_;  // last: it stops before the rest goes
 };
 
 }  // namespace engine

@@ -119,8 +119,8 @@ void deleteSubtree(SqlConnection& db, const std::string& path) {
 
 }  // namespace
 
-CloudTree::CloudTree(SqlConnection& db) : db_(db) {
-    db_.exec(
+void CloudTree::createSchema(SqlConnection& db) {
+    db.exec(
         "CREATE TABLE IF NOT EXISTS cloud_node ("
         " path BYTEA PRIMARY KEY,"
         " grand BYTEA,"
@@ -131,7 +131,7 @@ CloudTree::CloudTree(SqlConnection& db) : db_(db) {
         " inum BIGINT,"
         " str BYTEA,"
         " value TEXT)");
-    db_.exec("CREATE INDEX IF NOT EXISTS cloud_node_by_child ON cloud_node (grand, name, kind, num, inum, str, entry_order)");
+    db.exec("CREATE INDEX IF NOT EXISTS cloud_node_by_child ON cloud_node (grand, name, kind, num, inum, str, entry_order)");
 }
 
 Json CloudTree::get(const CloudPath& path) {

@@ -26,7 +26,9 @@ namespace engine {
 // accept. Errors are thrown (SqlError, std::invalid_argument).
 class CloudTree {
 public:
-    explicit CloudTree(SqlConnection& db);  // makes the table and index when missing
+    explicit CloudTree(SqlConnection& db) : db_(db) {}
+    // Makes the table and its index when missing; once per database, at start.
+    static void createSchema(SqlConnection& db);
 
     SqlConnection& connection() { return db_; }
 
