@@ -113,6 +113,10 @@ std::vector<SqlRow> PostgresConnection::query(const std::string& sql, const std:
         return rowsOf(run(tx, sql, params));
     } catch (const pqxx::sql_error& e) {
         throw translate(e);
+    } catch (const pqxx::transaction_rollback& e) {
+        SqlError error(std::string("PostgreSQL: ") + e.what());
+        error.retryable = true;
+        throw error;
     } catch (const pqxx::broken_connection& e) {
         throw SqlError(std::string("PostgreSQL connection lost: ") + e.what());
     }
@@ -137,6 +141,9 @@ void PostgresConnection::transaction(const std::function<void()>& work) {
         } catch (const pqxx::sql_error& e) {
             SqlError error = translate(e);
             if (!error.retryable || attempt >= 8) throw error;
+        } catch (const pqxx::transaction_rollback& e) {
+            // A serialisation conflict (also at commit): the whole transaction runs again.
+            if (attempt >= 8) throw SqlError(std::string("PostgreSQL: ") + e.what());
         } catch (const SqlError& e) {
             if (!e.retryable || attempt >= 8) throw;
         }

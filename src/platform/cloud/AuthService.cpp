@@ -124,14 +124,15 @@ void AuthService::signOut() {
         refresh = session_->refreshToken;
         forget();
     }
-    worker_.post({[this, refresh] {
-                      try {
-                          backend_->signOut(refresh);
-                      } catch (const std::exception& e) {
-                          Log::warning(std::string("account: the sign-out did not reach the server: ") + e.what());
-                      }
-                  },
-                  {}});
+    // Revoked even when the game closes first: a sign-out must end the sign-in on the server too.
+    auto revoke = [this, refresh] {
+        try {
+            backend_->signOut(refresh);
+        } catch (const std::exception& e) {
+            Log::warning(std::string("account: the sign-out did not reach the server: ") + e.what());
+        }
+    };
+    worker_.post({revoke, revoke});
 }
 
 std::optional<AuthUser> AuthService::currentUser() const {
