@@ -347,6 +347,15 @@ struct GameServer::Routes {
             }
             relative /= part;
         }
+        // The level services take their number as ?id=<n>: one file per number in the service's folder.
+        if (req.has_param("id")) {
+            const std::string id = req.get_param_value("id");
+            if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos) {
+                res.status = 404;
+                return;
+            }
+            relative /= id;
+        }
         std::error_code ec;
         const auto root = std::filesystem::canonical(s.config_.content, ec);
         auto file = std::filesystem::canonical(root / relative, ec);
