@@ -201,19 +201,26 @@ CloudEntries CloudTree::query(const CloudPath& path, const std::string& child, c
         return orderByChild(get(path), child, startAt, limit);
     }
     const std::string base = path.text();
-    std::vector<SqlValue> params{bytes(base), bytes(child)};
-    std::string condition;
+    // One index range per kind, in the order the kinds sort, each read in index
+    // order and cut by LIMIT: no statement sorts or scans the whole node.
+    std::vector<SqlRow> rows;
+    auto take = [&](const std::string& condition, std::vector<SqlValue> extra) {
+        if (rows.size() >= limit) return;
+        std::vector<SqlValue> params{bytes(base), bytes(child)};
+        params.insert(params.end(), extra.begin(), extra.end());
+        params.push_back(static_cast<std::int64_t>(limit - rows.size()));
+        auto found = db_.query("SELECT path FROM cloud_node WHERE grand = ? AND name = ? AND " + condition +
+                                   " ORDER BY kind, num, inum, str, entry_order LIMIT ?",
+                               params);
+        rows.insert(rows.end(), found.begin(), found.end());
+    };
     if (from.kind == CloudSortValue::Number) {
-        condition = "(kind > 3 OR (kind = 3 AND (num > ? OR (num = ? AND inum >= ?))))";
-        params.insert(params.end(), {from.number, from.number, from.integer});
+        take("kind = 3 AND num >= ? AND NOT (num = ? AND inum < ?)", {from.number, from.number, from.integer});
+        take("kind = 4", {});
     } else {
-        condition = "(kind > 4 OR (kind = 4 AND str >= ?))";
-        params.push_back(bytes(from.text));
+        take("kind = 4 AND str >= ?", {bytes(from.text)});
     }
-    params.push_back(static_cast<std::int64_t>(limit));
-    const auto rows = db_.query("SELECT path FROM cloud_node WHERE grand = ? AND name = ? AND " + condition +
-                                    " ORDER BY kind, num, inum, str, entry_order LIMIT ?",
-                                params);
+    take("kind = 5", {});
     CloudEntries entries;
     for (const auto& row : rows) {
         const std::string leafPath = sqlText(row[0]);
