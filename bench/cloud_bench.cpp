@@ -100,11 +100,12 @@ void runClients(const std::vector<std::string>& servers, const Options& options,
             std::mt19937 random(static_cast<unsigned>(c));
             for (int i = 0; i < options.calls; ++i) {
                 auto t0 = Clock::now();
-                if (!db.put(node, entry(100 + i, "b")).ok()) ++failures;
+                if (const auto put = db.put(node, entry(100 + i, "b")); !put.ok() && failures++ < 3)
+                    std::fprintf(stderr, "write failed: %s\n", put.error.c_str());
                 writes[static_cast<std::size_t>(c)].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
                 t0 = Clock::now();
                 const auto page = db.query(board, "rank", Json(static_cast<std::int64_t>(1 + random() % static_cast<unsigned>(entries))), 18);
-                if (!page.ok()) ++failures;
+                if (!page.ok() && failures++ < 3) std::fprintf(stderr, "read failed: %s\n", page.error.c_str());
                 reads[static_cast<std::size_t>(c)].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             }
         });

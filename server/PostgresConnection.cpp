@@ -1,6 +1,9 @@
 #include "PostgresConnection.h"
 
+#include <chrono>
 #include <cstdio>
+#include <random>
+#include <thread>
 #include <optional>
 
 #include <pqxx/pqxx>
@@ -128,6 +131,11 @@ void PostgresConnection::transaction(const std::function<void()>& work) {
         return;
     }
     for (int attempt = 1;; ++attempt) {
+        if (attempt > 1) {
+            // Apart a little, and further each time, so the same two writers do not meet again.
+            static thread_local std::mt19937 random(std::random_device{}());
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % (500u << std::min(attempt, 8))));
+        }
         try {
             pqxx::transaction<pqxx::isolation_level::serializable> tx(*impl_->connection);
             impl_->current = &tx;
@@ -140,12 +148,12 @@ void PostgresConnection::transaction(const std::function<void()>& work) {
             return;
         } catch (const pqxx::sql_error& e) {
             SqlError error = translate(e);
-            if (!error.retryable || attempt >= 8) throw error;
+            if (!error.retryable || attempt >= 12) throw error;
         } catch (const pqxx::transaction_rollback& e) {
             // A serialisation conflict (also at commit): the whole transaction runs again.
-            if (attempt >= 8) throw SqlError(std::string("PostgreSQL: ") + e.what());
+            if (attempt >= 12) throw SqlError(std::string("PostgreSQL: ") + e.what());
         } catch (const SqlError& e) {
-            if (!e.retryable || attempt >= 8) throw;
+            if (!e.retryable || attempt >= 12) throw;
         }
     }
 }

@@ -72,7 +72,7 @@ TEST_F(GameServerAccess, APlayerTouchesOnlyItsOwnNodesAndWholeEntries) {
     }
     EXPECT_EQ(raw("PUT", "/db/games/Zarnikel/" + other + ".json", "{}").status, 403);
     EXPECT_EQ(a.db().remove("ZKL_brimselLeaderboard/12/" + other).error.rfind("PermissionDenied", 0), 0u);
-    for (const std::string path : {"users/" + other, "games/Zarnikel/" + other, std::string("users")}) {
+    for (const std::string& path : {"users/" + other, "games/Zarnikel/" + other, std::string("users")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(a.db().get(path).error.rfind("PermissionDenied", 0), 0u);
     }
@@ -141,10 +141,10 @@ TEST_F(GameServerAccess, DeletingAnAccountRemovesAllOfItsDataAndNothingElse) {
     }
     ASSERT_TRUE(a.deleteAccount().ok());
     EXPECT_FALSE(a.auth().currentUser());
-    for (const std::string path : {"users/" + me, "games/Zarnikel/" + me, "ZKL_brimselLeaderboard/11/" + me,
+    for (const std::string& path : {"users/" + me, "games/Zarnikel/" + me, "ZKL_brimselLeaderboard/11/" + me,
                                    "ZKL_brimselLeaderboard/12/" + me, "ZKL_madnessLeaderboard/S1/" + me})
         EXPECT_TRUE(stored(path).isNull()) << path;
-    for (const std::string path : {"users/" + other, "games/Zarnikel/" + other, "ZKL_brimselLeaderboard/11/" + other,
+    for (const std::string& path : {"users/" + other, "games/Zarnikel/" + other, "ZKL_brimselLeaderboard/11/" + other,
                                    "ZKL_madnessLeaderboard/S1/" + other})
         EXPECT_FALSE(stored(path).isNull()) << path;
     TestPlayer again(server.url());

@@ -157,7 +157,9 @@ TEST(GameServerAccounts, APasswordIsNeverStoredMailedOrLogged) {
         ASSERT_TRUE(player.sendPasswordReset("canary@example.com").ok());
         EXPECT_FALSE(player.signUp("canary@example.com", "Pw_Canary_123").ok());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(player.sessionFile().parent_path()))
-            if (entry.is_regular_file()) EXPECT_EQ(fileText(entry.path()).find("Pw_Canary_123"), std::string::npos) << entry.path();
+            if (entry.is_regular_file()) {
+                EXPECT_EQ(fileText(entry.path()).find("Pw_Canary_123"), std::string::npos) << entry.path();
+            }
     }
     server.server().stop();
     int files = 0;

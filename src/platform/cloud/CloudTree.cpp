@@ -1,5 +1,6 @@
 #include "platform/cloud/CloudTree.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "platform/formats/JsonImpl.h"
@@ -169,11 +170,26 @@ void CloudTree::putInTransaction(const CloudPath& path, const Json& value) {
         pruneAncestors(db_, path);
         return;
     }
+    // The parents usually exist already: only read them then, so writers of
+    // sibling nodes never write the same rows (nor conflict in a serialisable store).
     std::vector<NodeRow> parents;
+    std::string in;
+    std::vector<SqlValue> ancestors;
+    for (std::size_t depth = 1; depth < path.segments.size(); ++depth) {
+        in += in.empty() ? "?" : ", ?";
+        ancestors.push_back(bytes(join(path.segments, depth)));
+    }
+    std::map<std::string, std::int64_t> kinds;
+    if (!ancestors.empty())
+        for (const auto& row : db_.query("SELECT path, kind FROM cloud_node WHERE path IN (" + in + ")", ancestors))
+            kinds[sqlText(row[0])] = sqlInt(row[1]);
     for (std::size_t depth = 1; depth < path.segments.size(); ++depth) {
         std::vector<std::string> prefix(path.segments.begin(), path.segments.begin() + static_cast<long>(depth));
+        const std::string at = join(prefix, depth);
+        const auto found = kinds.find(at);
+        if (found != kinds.end() && found->second == CloudSortValue::Object) continue;
         // A plain value where a parent must be gives way to the object.
-        db_.exec("DELETE FROM cloud_node WHERE path = ? AND kind <> 5", {bytes(join(prefix, depth))});
+        if (found != kinds.end()) db_.exec("DELETE FROM cloud_node WHERE path = ?", {bytes(at)});
         parents.push_back(rowFor(prefix));
     }
     insertRows(db_, parents, true);
