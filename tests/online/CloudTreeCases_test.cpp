@@ -114,6 +114,9 @@ TEST_P(CloudTreeCases, WritesEndInTheOrderTheyWereIssued) {
 TEST_P(CloudTreeCases, RefusesBadInputWithANamedErrorAndStoresNothing) {
     const std::string base = fixture.scratch();
     const std::string deep = std::string(40, '[') + std::string(40, ']');
+    std::string wide = "[0";
+    for (std::size_t i = 0; i < engine::CloudLimits::maxNodes; ++i) wide += ",0";
+    wide += "]";
     struct Case {
         std::string path;
         std::string json;
@@ -123,8 +126,9 @@ TEST_P(CloudTreeCases, RefusesBadInputWithANamedErrorAndStoresNothing) {
         {base + "//x", "1", "InvalidPath"},   {base + "/", "1", "InvalidPath"},     {base + "/a.b", "1", "InvalidPath"},
         {base + "/a#b", "1", "InvalidPath"},  {base + "/a$b", "1", "InvalidPath"},  {base + "/a[b", "1", "InvalidPath"},
         {base + "/a]b", "1", "InvalidPath"},  {base + "/a\nb", "1", "InvalidPath"}, {base + "/ok", R"({"a/b":1})", "InvalidPath"},
-        {base + "/ok", "{\"a\":", "Malformed"}, {base + "/ok", deep, "TooLarge"},
+        {base + "/ok", "{\"a\":", "Malformed"}, {base + "/ok", deep, "TooDeep"},
         {base + "/ok", "\"" + std::string(engine::CloudLimits::maxBodyBytes, 'x') + "\"", "TooLarge"},
+        {base + "/ok", wide, "TooWide"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + " " + c.json.substr(0, 20));

@@ -1,6 +1,10 @@
 // The server's access rules and its handling of bad requests.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/cloud/CloudLimits.h"
 #include "platform/cloud/CloudTree.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpCall.h"
@@ -11,6 +15,12 @@ using engine::Json;
 namespace {
 
 Json parse(const std::string& text) { return Json::parse(text).value; }
+
+std::string wideArray() {
+    std::string items = "[1";
+    for (std::size_t i = 0; i < engine::CloudLimits::maxNodes; ++i) items += ",1";
+    return items + "]";
+}
 
 Json entry(std::int64_t score, const char* rank = "unranked", const char* myCat = "1;2;3;4") {
     return parse(R"({"score":)" + std::to_string(score) + R"(,"rank":")" + rank + R"(","myCat":")" + myCat + R"(","username":"Minou"})");
@@ -105,7 +115,8 @@ TEST_F(GameServerAccess, BadRequestsGetANamedErrorALogLineAndChangeNothing) {
         {"a control character", "PUT", base + "/a%01b.json", "1", 400, "InvalidPath"},
         {"a slash in a key", "PUT", base + "/x.json", R"({"a/b":1})", 400, "InvalidPath"},
         {"malformed JSON", "PUT", base + "/x.json", R"({"a":)", 400, "Malformed: [json.exception.parse_error"},
-        {"too deep", "PUT", base + "/x.json", std::string(100, '[') + std::string(100, ']'), 413, "TooLarge"},
+        {"too deep", "PUT", base + "/x.json", std::string(100, '[') + std::string(100, ']'), 400, "TooDeep"},
+        {"too wide", "PUT", base + "/x.json", wideArray(), 400, "TooWide"},
         {"a limit too large", "GET", base + ".json?orderBy=%22rank%22&limitToFirst=100000", "", 400, "BadQuery"},
         {"an unquoted child", "GET", base + ".json?orderBy=rank&limitToFirst=5", "", 400, "BadQuery"},
     };
@@ -119,6 +130,9 @@ TEST_F(GameServerAccess, BadRequestsGetANamedErrorALogLineAndChangeNothing) {
     }
     engine::LogCapture log;
     EXPECT_EQ(raw("PUT", base + "/x.json", "\"" + std::string(2 << 20, 'x') + "\"").status, 413);
+    // The server's own refusal of a body too large is logged once the reply is out.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!log.contains("-> 413") && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_TRUE(log.contains("-> 413"));
     EXPECT_EQ(stored("users/" + a.uid()), before);
 

@@ -9,12 +9,12 @@ namespace {
 
 bool shapeFits(const nlohmann::ordered_json& v, std::size_t depth, std::size_t& nodes, std::string& error) {
     if (++nodes > CloudLimits::maxNodes) {
-        error = std::string(kTooLargeError) + ": more than " + std::to_string(CloudLimits::maxNodes) + " values";
+        error = std::string(kTooWideError) + ": more than " + std::to_string(CloudLimits::maxNodes) + " values";
         return false;
     }
     if (!v.is_structured()) return true;
     if (depth >= CloudLimits::maxDepth) {
-        error = std::string(kTooLargeError) + ": nested deeper than " + std::to_string(CloudLimits::maxDepth) + " levels";
+        error = std::string(kTooDeepError) + ": nested deeper than " + std::to_string(CloudLimits::maxDepth) + " levels";
         return false;
     }
     if (v.is_object()) {
@@ -53,7 +53,7 @@ std::optional<Json> parseCloudValue(std::string_view text, std::string& error) {
         if (c == '"') inString = true;
         else if (c == '{' || c == '[') {
             if (++depth > CloudLimits::maxDepth) {
-                error = std::string(kTooLargeError) + ": nested deeper than " + std::to_string(CloudLimits::maxDepth) + " levels";
+                error = std::string(kTooDeepError) + ": nested deeper than " + std::to_string(CloudLimits::maxDepth) + " levels";
                 return std::nullopt;
             }
         } else if ((c == '}' || c == ']') && depth > 0) {

@@ -19,7 +19,9 @@ struct CloudLimits {
 };
 
 // The error names every back end reports.
-inline constexpr const char* kTooLargeError = "TooLarge";
+inline constexpr const char* kTooLargeError = "TooLarge";  // the body: 413 from the server
+inline constexpr const char* kTooDeepError = "TooDeep";
+inline constexpr const char* kTooWideError = "TooWide";
 inline constexpr const char* kMalformedError = "Malformed";
 inline constexpr const char* kBadQueryError = "BadQuery";
 inline constexpr const char* kPermissionDenied = "PermissionDenied";
