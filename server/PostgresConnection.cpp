@@ -95,6 +95,7 @@ SqlError translate(const pqxx::sql_error& e) {
 struct PostgresConnection::Impl {
     std::unique_ptr<pqxx::connection> connection;
     pqxx::transaction_base* current = nullptr;  // the open transaction, if any
+    bool broken = false;
 };
 
 PostgresConnection::PostgresConnection(const std::string& connectionString) : impl_(std::make_unique<Impl>()) {
@@ -121,9 +122,12 @@ std::vector<SqlRow> PostgresConnection::query(const std::string& sql, const std:
         error.retryable = true;
         throw error;
     } catch (const pqxx::broken_connection& e) {
+        impl_->broken = true;
         throw SqlError(std::string("PostgreSQL connection lost: ") + e.what());
     }
 }
+
+bool PostgresConnection::usable() const { return !impl_->broken && impl_->connection->is_open(); }
 
 void PostgresConnection::transaction(const std::function<void()>& work) {
     if (impl_->current) {

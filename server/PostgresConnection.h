@@ -18,6 +18,7 @@ public:
     void exec(const std::string& sql, const std::vector<engine::SqlValue>& params = {}) override;
     std::vector<engine::SqlRow> query(const std::string& sql, const std::vector<engine::SqlValue>& params = {}) override;
     void transaction(const std::function<void()>& work) override;
+    bool usable() const override;
 
 private:
     struct Impl;

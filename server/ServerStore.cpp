@@ -50,6 +50,7 @@ ServerStore::Lease ServerStore::connection() {
 }
 
 void ServerStore::giveBack(std::unique_ptr<engine::SqlConnection> connection) {
+    if (!connection->usable()) return;  // the next request opens a fresh one
     std::lock_guard guard(lock_);
     idle_.push_back(std::move(connection));
 }

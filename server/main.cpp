@@ -16,6 +16,7 @@ void onSignal(int) { stopRequested = 1; }
 
 int main(int argc, char** argv) {
     using namespace zarnikel::server;
+    std::cout.setf(std::ios::unitbuf);  // a server's log lines appear as they happen, also in a file
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string command = "serve";
     if (!args.empty() && args[0].rfind("--", 0) != 0) {

@@ -33,6 +33,8 @@ public:
     // Runs `work` in one transaction, committed when it returns, rolled back
     // when it throws; a serialisation conflict runs it again a few times.
     virtual void transaction(const std::function<void()>& work) = 0;
+    // False once the link to the database broke: a pool drops the connection.
+    virtual bool usable() const { return true; }
 };
 
 inline std::string sqlText(const SqlValue& value) {
