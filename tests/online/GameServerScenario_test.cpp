@@ -1,6 +1,9 @@
 // The game against its own server on loopback, with the sample content folder.
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+
+#include <cstdlib>
 #include <fstream>
 
 #include "data/ApplyRemoteConfigSettings.h"
@@ -71,6 +74,39 @@ TEST(GameServerContent, ServesTheContentFolderAndNothingOutsideIt) {
         }
         EXPECT_EQ(reply.body.find("not for players"), std::string::npos);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameServerTls, ServesOverHttpsWithTheGivenCertificate) {
+    TempFolder folder;
+    const auto cert = folder.path() / "cert.pem", key = folder.path() / "key.pem";
+    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key.string() +
+                             " -out " + cert.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+    const auto signing = folder.path() / "signing.key";
+    zarnikel::server::TokenSigner::writeNewKeyFile(signing);
+    zarnikel::server::ServerConfig config;
+    config.port = 0;
+    config.content = TestGameServer::sampleContent();
+    config.database = (folder.path() / "tls.sqlite").string();
+    config.keyFile = signing;
+    config.tlsCertificate = cert;
+    config.tlsKey = key;
+    config.rankingInterval = std::chrono::seconds(0);
+    zarnikel::server::GameServer server(config);
+    server.start();
+    EXPECT_EQ(server.url().rfind("https://", 0), 0u);
+    // The certificate is our own, not one a system trusts: this client takes it as given.
+    httplib::SSLClient client("127.0.0.1", server.port());
+    client.enable_server_certificate_verification(false);
+    const auto reply = client.Get("/quilmar/remote_config.json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_NE(reply->body.find("season_name"), std::string::npos);
+    server.stop();
 }
 
 }  // namespace
