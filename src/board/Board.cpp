@@ -332,6 +332,8 @@ void Board::LoadBoardFromSaveData() {
         engine::Log::error("the level in progress (level " + std::to_string(saved.continueLevelId) +
                            ") is dropped: " + why);
         data->resetContinueLevel();
+        // Written at once, or the bad record would be read again after a restart.
+        DataContext::current().save();
         return;
     }
 

@@ -33,6 +33,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "screens/AppearWithBrushes.h"
+#include "screens/BrimselTimeLeft.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
@@ -514,7 +515,13 @@ void GameScene::buildAll() {
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
     s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
-    ui.label(countdown, "Time", "", kCenter, {0, 0}, {200, 30}, 20);
+    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
+    auto& timeLeft = countdownLabel.gameObject().addComponent<BrimselTimeLeft>();
+    timeLeft.timeLeftTxt = &countdownLabel;
+    timeLeft.server = content->server;
+    timeLeft.host = screens;
+    timeLeft.checkBrimselTimeIfZero = true;
+    timeLeft.weekCheck = [this] { return BrimselWeekCheck::checkBrimselWeek(scene, content->server); };
     s.brimselTime = &countdown;
     widgets.playButton = &ui.button(classic, "PlayButton", "menu_play", kCenter, {0, -270}, {480, 110},
                                     [] { ScreensManager::instance->DisplayPlayMenu(); });
