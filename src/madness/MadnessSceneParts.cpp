@@ -45,6 +45,23 @@ protected:
     void onDisable() override { gameObject().setActive(false); }
 };
 
+// The win popup offers a level code only for a level the code replays
+// exactly; the other levels have none, and the field stays hidden.
+class ShownWithACode : public engine::Component {
+public:
+    engine::Ref<engine::InputField> code;
+
+protected:
+    void onEnable() override { hideWithoutACode(); }
+    // The code may be written after the field is shown.
+    void lateUpdate() override { hideWithoutACode(); }
+
+private:
+    void hideWithoutACode() {
+        if (!code || code->text().empty()) gameObject().setActive(false);
+    }
+};
+
 }  // namespace
 
 RandomManager& MadnessSceneParts::build(const Places& places) {
@@ -60,7 +77,7 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
 
     // The waiting screen while a level is made, over the screens and under the popups.
     GameObject& waiting = ui.stretch(places.canvas, "DiceWaitingScreen");
-    ui.image(waiting, Color(0.12f, 0.13f, 0.2f, 0.92f));
+    ui.image(waiting, Color(0.12f, 0.13f, 0.2f, 1));
     waiting.setActive(false);
     if (places.popups.popupBG) waiting.setSiblingIndex(places.popups.popupBG->siblingIndex());
     madness.diceWaitingScreen = &waiting;
@@ -74,19 +91,19 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
 
     // The madness menu's play button, resume button and level-code input.
     if (GameObject* menu = screens.madnessMenu.get()) {
-        engine::Button& play = ui.button(*menu, "MadnessPro", "menu_play", kCenter, {0, 120}, {480, 110},
+        engine::Button& play = ui.button(*menu, "MadnessPro", "menu_play", kCenter, {0, 300}, {480, 110},
                                          [&madness] { madness.LaunchMadnessLevelFromMainButton(); });
         madness.GoButton = play.gameObject().getComponent<engine::Image>();
         engine::Label& price = ui.label(play.gameObject(), "Price", "", {1, 0.5f}, {-40, 0}, {80, 60}, 30);
         madness.madnesspriceText = &price;
-        engine::Button& resume = ui.button(*menu, "ResumeButton", "resume_run", kCenter, {0, -10}, {480, 110},
+        engine::Button& resume = ui.button(*menu, "ResumeButton", "resume_run", kCenter, {0, 170}, {480, 110},
                                            [] {
                                                if (SaveManager::Instance) SaveManager::Instance->chargeMadnessSaveButton();
                                            });
         resume.gameObject().setActive(false);
         menu->addComponent<MadnessSaveButton>().ChargeMadnessSaveButton = &resume.gameObject();
-        madness.SeedInputField = &inputField(ui, *menu, "SeedInputField", "level_code_hint", kCenter, {0, -180}, {480, 90});
-        ui.button(*menu, "PlayCodeButton", "play_code", kCenter, {0, -290}, {480, 100}, [&madness] { madness.launchSeed(); });
+        madness.SeedInputField = &inputField(ui, *menu, "SeedInputField", "level_code_hint", kCenter, {0, -20}, {480, 90});
+        ui.button(*menu, "PlayCodeButton", "play_code", kCenter, {0, -130}, {480, 100}, [&madness] { madness.launchSeed(); });
     }
 
     // The level view's turn widgets: the counter over the board, then the turn's start button.
@@ -129,6 +146,7 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
         engine::InputField& shown = inputField(ui, code, "Code", "level_code_hint", {0, 0.5f}, {210, 0}, {400, 80});
         shown.readOnly = true;
         game.levelCodeText = &shown;
+        code.addComponent<ShownWithACode>().code = &shown;
         GameObject& heartObject = ui.rect(code, "Heart", {1, 0.5f}, {-40, 0}, {80, 80});
         engine::Image& heart = ui.image(heartObject, Color::white(), "ui/heart_empty");
         auto& saver = heartObject.addComponent<levelCodeSaver>();

@@ -50,6 +50,7 @@ void RandomManager::awake() {
 
 void RandomManager::start() {
     Init();
+    newRunPictures();  // what a run that stopped long ago left
     // Until remote configuration names a season, the first season's colours.
     if (randomColors.empty()) InitiateRandomSeason();
 }

@@ -9,6 +9,7 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "cat/CatAvatar.h"
 #include "data/MadnessSave.h"
 #include "data/PlayerInfo.h"
 #include "data/SaveManager.h"
@@ -17,10 +18,12 @@
 #include "platform/core/Log.h"
 #include "platform/storage/BinaryFile.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Canvas.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
+#include "support/UiDriver.h"
 
 using zarnikel::testing::TestGame;
 
@@ -66,16 +69,30 @@ void makePlayer(const std::filesystem::path& root, int tickets) {
 engine::Button* playButton(TestGame& t) { return buttonIn(t.game->screens->madnessMenu.get(), "MadnessPro"); }
 engine::GameObject* resumeButton(TestGame& t) { return t.game->screens->madnessMenu->find("ResumeButton"); }
 
+// The turn's start button, pressed and released over two frames as a finger does.
+::testing::AssertionResult pressStart(TestGame& t) {
+    engine::GameObject* start = t.game->game->randomProStartButton.get();
+    if (!start || !t.shown(start)) return ::testing::AssertionFailure() << "no start button";
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    const engine::Vec2 at = screenCenter(*start);
+    pressAt(t.scene, at);
+    releaseAt(t.scene, at);
+    if (t.shown(start)) return ::testing::AssertionFailure() << "the start button did not start the turn";
+    return ::testing::AssertionSuccess();
+}
+
 bool turnReady(TestGame& t) { return t.levelShown() && t.shown(t.game->game->randomProStartButton.get()); }
 
 // Waits for the turn's start button, presses it, paints the solution and
 // goes on through the win popup's next button.
 ::testing::AssertionResult playTurn(TestGame& t) {
     if (!waitFor(t, [&] { return turnReady(t); })) return ::testing::AssertionFailure() << "no turn launched";
-    if (auto r = t.click(t.game->game->randomProStartButton.get()->getComponent<engine::Button>()); !r) return r;
+    if (auto r = pressStart(t); !r) return r;
     t.solveLevel();
     t.runFor(1.5);
-    if (!t.popupShown()) return ::testing::AssertionFailure() << "no win popup";
+    if (!t.popupShown())
+        return ::testing::AssertionFailure() << "no win popup: the board holds " << t.game->board->getSlotsInStrings()
+                                             << " for " << t.game->game->currentLevelStruct.slots;
     return t.click(t.game->widgets.popupNext);
 }
 
@@ -130,7 +147,7 @@ TEST(MadnessRunScenario, ATicketPaysARunThatResumesForFreeAfterAKillUnlessItsFil
         EXPECT_FLOAT_EQ(t.game->game->timeFromStart(), saved.gameTimeFromStart);
         EXPECT_EQ(t.game->screens->ListOfTextures.size(), 1u);
         // Starting the turn spends the saved run.
-        ASSERT_TRUE(t.click(t.game->game->randomProStartButton.get()->getComponent<engine::Button>()));
+        ASSERT_TRUE(pressStart(t));
         EXPECT_FALSE(t.storage.isFile(RUN_FILE));
     }
 
@@ -191,6 +208,7 @@ TEST(MadnessRunScenario, TypedCodesAreCheckedBeforeTheMenuChanges) {
             EXPECT_TRUE(t.shown(t.game->screens->madnessMenu.get()));
             EXPECT_FALSE(t.shown(t.game->madness->diceWaitingScreen.get()));
             EXPECT_NE(t.catWords().find("This code makes no grid."), std::string::npos) << t.catWords();
+            EXPECT_TRUE(CatAvatar::Instance && CatAvatar::Instance->IsDisplayed());
             continue;
         }
         ASSERT_TRUE(waitFor(t, [&] { return turnReady(t); }));

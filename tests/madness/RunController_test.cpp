@@ -18,6 +18,8 @@
 #include "screens/ScreensManager.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
+#include "support/UiDriver.h"
+#include "platform/ui/Canvas.h"
 
 using zarnikel::testing::TestGame;
 using RM = RandomManager;
@@ -134,6 +136,8 @@ struct RunBench {
         t = std::make_unique<TestGame>(folder.path());
         t->profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
         t->profile().quilmaniaTickets = 1;
+        EXPECT_TRUE(t->launchToTitle());
+        t->runFor(1);
     }
     RM& madness() { return *t->game->madness; }
     // Frames until `done`, with real time for the worker between them.
@@ -245,4 +249,28 @@ TEST(RunController, NoTicketShowsTheTicketPopupAndMakesNothing) {
     EXPECT_TRUE(bench.t->popupShown());
     EXPECT_FALSE(bench.t->shown(bench.t->game->screens->inputMask.get()));
     EXPECT_EQ(*calls, 0);
+}
+
+TEST(RunController, ANonSquareTurnIsPlayedWithoutALevelCodeToKeep) {
+    RunBench bench;
+    bench.madness().currentSeasonRecord = seasonWith({{2, 1, 1}}, 1);  // 2 blocks wide, 1 high
+    bench.madness().generator = [](int rows, int columns, std::uint32_t, const engine::CancellationToken&) {
+        EXPECT_EQ(rows, 5);
+        EXPECT_EQ(columns, 10);
+        return patternLevel(rows, columns);  // a level no code replays
+    };
+    bench.madness().LaunchMadnessLevelFromMainButton();
+    ASSERT_TRUE(bench.frames([&] { return bench.launched() && bench.t->shown(bench.t->game->game->randomProStartButton.get()); }));
+    Game& game = *bench.t->game->game;
+    // Pressed and released over two frames, as a finger does.
+    engine::Canvas::forceUpdateCanvases(bench.t->scene);
+    const engine::Vec2 at = screenCenter(*game.randomProStartButton);
+    pressAt(bench.t->scene, at);
+    releaseAt(bench.t->scene, at);
+    bench.t->solveLevel();
+    bench.t->runFor(1.5);
+    ASSERT_TRUE(bench.t->popupShown());
+    bench.t->frames(2);
+    EXPECT_EQ(bench.madness().LevelCode(), "");
+    EXPECT_FALSE(bench.t->shown(game.levelCodeObject.get()));
 }

@@ -3,6 +3,7 @@
 // madness menu's rows.
 #include <gtest/gtest.h>
 
+#include "board/Board.h"
 #include "board/Game.h"
 #include "data/MadnessSave.h"
 #include "data/SaveManager.h"
@@ -15,6 +16,7 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/InputField.h"
 #include "screens/PopupManager.h"
+#include "screens/ScreensManager.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 
@@ -98,6 +100,41 @@ TEST(SavedRun, ThumbnailsShowTheLevelsTopRowAtTheTop) {
     const LevelStructClass coloured = MadnessSave::ConvertLevelStructNoColorToColor(level, palette);
     EXPECT_EQ(MadnessSave::ConvertLevelStructToNoColor(coloured), level);
     EXPECT_EQ(coloured.colors, palette);
+}
+
+TEST(SavedRun, ARestoreGivesBackTheRunAndHalvesItsExperienceOnceFromTheSavedValue) {
+    TestGame t;
+    RandomManager& madness = *t.game->madness;
+    madness.deviceModel = [] { return std::string("Test Phone"); };
+    t.settings().currentSeason = "beta";
+    madness.InitiateRandomSeason();
+    MadnessSave run = aRun();
+    for (int time = 0; time < 2; ++time) {
+        ASSERT_TRUE(madness.restoreRun(run));
+        EXPECT_EQ(t.profile().sardineToAddTmp, 50);
+    }
+    EXPECT_EQ(t.profile().randomTurn, 3);
+    EXPECT_EQ(t.profile().randomPoints, 52);
+    EXPECT_EQ(t.game->game->bonusPoint, 12);
+    EXPECT_EQ(t.game->game->levelPoints, 40);
+    EXPECT_FLOAT_EQ(t.game->game->timeFromStart(), 84.75f);
+    EXPECT_EQ(t.game->board->RandomPencilCount, 2);  // beta's tool
+    ASSERT_EQ(t.game->screens->ListOfTexturesStruct.size(), 1u);
+    EXPECT_EQ(t.game->screens->ListOfTexturesStruct[0].colors, madness.randomColors);
+    EXPECT_EQ(t.game->screens->ListOfTextures.size(), 1u);
+
+    // Taken back from the game, the record is the same run.
+    MadnessSave again;
+    madness.captureRun(again);
+    EXPECT_EQ(again.refusal("beta", "Test Phone", 4), "");
+    EXPECT_EQ(again.randomTurn, 3);
+    EXPECT_EQ(again.bonusCount, 2);
+    EXPECT_EQ(again.screenManagerListOfTextures, run.screenManagerListOfTextures);
+
+    t.settings().currentSeason = "Pirate";
+    t.profile().randomTurn = 0;
+    EXPECT_FALSE(madness.restoreRun(run));
+    EXPECT_EQ(t.profile().randomTurn, 0);  // nothing of a refused record is applied
 }
 
 // --- Saved level codes.
