@@ -2,6 +2,7 @@
 // turn, the colour drop, typed codes) and its generations on the worker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -155,35 +156,58 @@ struct RunBench {
 
 }  // namespace
 
-TEST(RunController, GoingBackDropsTheLateResultAndLeavesTheRunSaved) {
+TEST(RunController, GoingBackDropsTheLateResultAndOnlyTheNewGenerationLaunches) {
     RunBench bench;
     auto gate = std::make_shared<Gate>();
-    bench.madness().generator = [gate](int, int, std::uint32_t, const engine::CancellationToken&) {
-        ++gate->calls;
+    // Each generation answers with a level of its own, once the gate opens.
+    bench.madness().generator = [gate](int rows, int columns, std::uint32_t, const engine::CancellationToken&) {
+        const int n = ++gate->calls;
         std::unique_lock lock(gate->mutex);
         gate->changed.wait(lock, [&] { return gate->open; });
         ++gate->finished;
-        return fixedLevel();  // late, and whatever the token says
+        RM::GeneratedLevel level = patternLevel(rows, columns);  // late, and whatever the token says
+        if (n == 1) std::reverse(level.levelString.begin(), level.levelString.end());
+        return level;
     };
+    const std::string firstLevel = [] {
+        std::string digits = patternLevel(5, 5).levelString;
+        std::reverse(digits.begin(), digits.end());
+        return digits;
+    }();
     bench.madness().LaunchMadnessLevelFromMainButton();
     ASSERT_TRUE(bench.frames([&] { return gate->calls == 1; }));
-    EXPECT_TRUE(bench.t->profile().quilmaniaTickets == 0);
+    EXPECT_EQ(bench.t->profile().quilmaniaTickets, 0);
 
+    // The player goes back from the waiting screen, then starts a training turn
+    // while the first generation is still running.
     bench.t->profile().coins = 777;
-    bench.madness().goBack(false);
+    ASSERT_TRUE(bench.t->click(bench.madness().gobackButton->getComponent<engine::Button>()));
     EXPECT_TRUE(bench.t->shown(bench.t->game->screens->madnessMenu.get()));
+    EXPECT_FALSE(bench.t->profile().isRandomPro);
+    EXPECT_EQ(bench.t->profile().randomTurn, 0);
+    bench.madness().launchRandomProTrainingLevel(true);
+    ASSERT_TRUE(bench.frames([&] { return gate->calls == 2; }));
     {
         std::lock_guard lock(gate->mutex);
         gate->open = true;
     }
     gate->changed.notify_all();
-    ASSERT_TRUE(bench.frames([&] { return gate->finished == 1; }));
-    bench.t->frames(10);
-    EXPECT_FALSE(bench.launched());
-    EXPECT_EQ(gate->calls, 1);  // the dropped result started nothing
+    std::vector<std::string> launched;
+    ASSERT_TRUE(bench.frames([&] {
+        if (bench.launched() && (launched.empty() || launched.back() != bench.t->game->game->currentLevelStruct.slots))
+            launched.push_back(bench.t->game->game->currentLevelStruct.slots);
+        return gate->finished == 2 && bench.launched();
+    }));
+    for (int i = 0; i < 20; ++i) {
+        bench.t->frames(1);
+        if (launched.back() != bench.t->game->game->currentLevelStruct.slots)
+            launched.push_back(bench.t->game->game->currentLevelStruct.slots);
+    }
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_NE(launched[0], firstLevel);
+    EXPECT_EQ(gate->calls, 2);  // the dropped result started nothing either
+    EXPECT_TRUE(bench.t->profile().isRandomProTraining);
     EXPECT_FALSE(bench.madness().isGenerating());
-    EXPECT_FALSE(bench.t->profile().isRandomPro);
-    EXPECT_EQ(bench.t->profile().randomTurn, 0);
 
     // Going back saved the profile.
     bench.t.reset();
@@ -206,7 +230,9 @@ TEST(RunController, AGeneratorThatFailsThreeTimesGivesExactlyOneLaunch) {
     engine::LogCapture log;
     bench.madness().LaunchMadnessLevelFromMainButton();
     ASSERT_TRUE(bench.frames([&] { return bench.launched(); }));
+    const std::string level = bench.t->game->game->currentLevelStruct.slots;
     bench.t->frames(30);
+    EXPECT_EQ(bench.t->game->game->currentLevelStruct.slots, level);
     EXPECT_EQ(*calls, 4);
     EXPECT_TRUE(log.contains("exception : worn out"));
     EXPECT_EQ(bench.t->game->game->currentLevelStruct.slots, fixedLevel().levelString);
