@@ -122,6 +122,13 @@ engine::Routine RandomManager::awaitGeneration(engine::Task<GeneratedLevel> task
 
 void RandomManager::OperateAfterGeneratedlevelString(const GeneratedLevel& result) {
     if (!needToGeneratelevel) return;
+    if (result.refused) {
+        // No level of this size exists: another attempt would fail the same way.
+        engine::Log::error("no madness level of " + std::to_string(MADNESS_SQUARE_SIZE_x) + " rows by " +
+                           std::to_string(MADNESS_SQUARE_SIZE_y) + " columns exists: back to the menu");
+        goBack(false);
+        return;
+    }
     if (!result.succeeded()) {
         // A new attempt, as its own task: a generator that fails at once
         // still gives the main thread a frame between two attempts.

@@ -300,3 +300,22 @@ TEST(RunController, ANonSquareTurnIsPlayedWithoutALevelCodeToKeep) {
     EXPECT_EQ(bench.madness().LevelCode(), "");
     EXPECT_FALSE(bench.t->shown(game.levelCodeObject.get()));
 }
+
+TEST(RunController, ASizeWithNoLevelAtAllIsNotTriedAgain) {
+    RunBench bench;
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    bench.madness().generator = [calls](int, int, std::uint32_t, const engine::CancellationToken&) {
+        ++*calls;
+        RM::GeneratedLevel none;
+        none.refused = true;
+        return none;
+    };
+    engine::LogCapture log;
+    bench.madness().launchRandomProTrainingLevel(true);
+    ASSERT_TRUE(bench.frames([&] { return !bench.madness().isGenerating(); }));
+    bench.t->frames(10);
+    EXPECT_EQ(*calls, 1);
+    EXPECT_TRUE(log.contains("exists: back to the menu"));
+    EXPECT_TRUE(bench.t->shown(bench.t->game->screens->madnessMenu.get()));
+    EXPECT_FALSE(bench.t->profile().isRandomPro);
+}
