@@ -8,6 +8,7 @@
 //   generator_bench [benchmark flags]   timings and the report
 //   generator_bench --dump              every level of the report run, one per line
 //   generator_bench --report-only       the report without the timings
+//   generator_bench --turns-only        the turn sizes through the run controller alone
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,8 +31,10 @@
 #include "SatChecker.h"
 #include "board/ListExtension.h"
 #include "madness/NonogramSolver.h"
+#include "data/DataContext.h"
 #include "madness/RandomManager.h"
 #include "madness/RandomManagerGeneration.h"
+#include "platform/core/Scene.h"
 #include "madness/SeedBuilder.h"
 
 // ---- heap accounting: every allocation of this process goes through here,
@@ -343,16 +346,58 @@ void printReport() {
 
 }  // namespace
 
+// The turn sizes a season can ask (blocks of 1 to 3 by 1 to 3), each made
+// through the run controller's own path: a generation on the worker task,
+// awaited by a routine of the scene, retried until it succeeds, the result
+// turned into the level record on the main thread. Time: from the start of
+// the first attempt to the level record, frames stepped without waiting.
+void printTurnReport(int levelsPerSize) {
+    std::printf("\nTurns through the run controller's worker path (%d levels per size):\n", levelsPerSize);
+    bool fastEnough = true;
+    for (int rows : {5, 10, 15})
+        for (int columns : {5, 10, 15}) {
+            DataContext context;
+            DataContext::Scope scope(context);
+            engine::Scene scene;
+            auto& controller = scene.createObject("RandomManager").addComponent<RandomManager>();
+            controller.randomColors = {engine::Color(1, 1, 1, 1), engine::Color(0.2f, 0.2f, 0.3f, 1),
+                                       engine::Color(0.9f, 0.3f, 0.2f, 1), engine::Color(0.9f, 0.8f, 0.1f, 1)};
+            controller.rnd = std::make_unique<engine::SeededRandom>(static_cast<std::uint32_t>(rows * 100 + columns));
+            scene.step(1.0f / 60);
+            std::vector<double> seconds;
+            for (int n = 0; n < levelsPerSize; ++n) {
+                controller.levelStruct = LevelStructClass();
+                controller.MADNESS_SQUARE_SIZE_x = rows;
+                controller.MADNESS_SQUARE_SIZE_y = columns;
+                controller.needToGeneratelevel = true;
+                const auto start = std::chrono::steady_clock::now();
+                controller.LaunchQuilmarMadness();
+                while (controller.levelStruct.id != RandomManager::GENERATED_LEVEL_ID) scene.step(1.0f / 60);
+                seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            const double p99 = percentile(seconds, 0.99);
+            if (rows == 15 && columns == 15 && p99 >= 0.2) fastEnough = false;
+            std::printf("  %2d rows x %2d columns: p50 %7.2f ms, p99 %7.2f ms, max %7.2f ms\n", rows, columns,
+                        1e3 * percentile(seconds, 0.50), 1e3 * p99, 1e3 * percentile(seconds, 1.0));
+        }
+    std::printf("  15 x 15 under 200 ms at p99: %s\n", fastEnough ? "yes" : "NO");
+}
+
 int main(int argc, char** argv) {
-    bool dump = false, reportOnly = false;
+    bool dump = false, reportOnly = false, turnsOnly = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dump") == 0) dump = true;
         else if (std::strcmp(argv[i], "--report-only") == 0) reportOnly = true;
+        else if (std::strcmp(argv[i], "--turns-only") == 0) turnsOnly = true;
         else rest.push_back(argv[i]);
     }
     if (dump) {
         for (int i = 0; i < SIZE_COUNT; ++i) makeLevels(i, true);
+        return 0;
+    }
+    if (turnsOnly) {
+        printTurnReport(200);
         return 0;
     }
     if (!reportOnly) {
@@ -363,5 +408,6 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
     }
     printReport();
+    printTurnReport(200);
     return 0;
 }

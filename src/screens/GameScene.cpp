@@ -18,6 +18,7 @@
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LanguageManager.h"
+#include "madness/MadnessSceneParts.h"
 #include "online/AnalyticsManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -996,6 +997,8 @@ void GameScene::buildAll() {
     s.onReloadScene = [reloader] {
         if (reloader) reloader->request();
     };
+
+    madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.

@@ -23,6 +23,7 @@ class LaunchManager;
 class LevelSelection;
 class PoolManager;
 class PopupManager;
+class RandomManager;
 class ScreensGameLink;
 class ScreensManager;
 class SoundManager;
@@ -78,6 +79,7 @@ public:
     LevelSelection* levelSelection = nullptr;
     Game* game = nullptr;
     Board* board = nullptr;
+    RandomManager* madness = nullptr;  // Game::randomScreen
 
     // Widgets a player uses, for drivers and tests.
     struct Widgets {
