@@ -27,7 +27,9 @@ namespace zarnikel::testing {
 // only on the scene's clock.
 class TestGame {
 public:
-    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920});
+    // `server`: offline by default; a loopback game server for a start that goes online.
+    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920},
+                      GameServer server = GameServer());
     ~TestGame();
 
     std::unique_ptr<TempFolder> ownFolder;
