@@ -596,12 +596,12 @@ void GameScene::buildAll() {
     auto& version = titleScreen.addComponent<versionName>();
     auto& versionFollower = titleScreen.addComponent<VersionLabelFollower>();
     versionFollower.version = &version;
-    versionFollower.label = &ui.label(titleScreen, "Version", "", kBottomLeft, {900, 40}, {260, 40}, 22);
-    GameObject& versionWarning = ui.textKey(titleScreen, "VersionWarning", "version_outdated", kTop, {0, -290}, {900, 50}, 26).gameObject();
+    versionFollower.label = &ui.label(titleScreen, "Version", "", kBottom, {250, 60}, {220, 36}, 22);
+    GameObject& versionWarning = ui.textKey(titleScreen, "VersionWarning", "version_outdated", kTop, {0, -278}, {700, 36}, 24).gameObject();
     versionWarning.setActive(false);
     version.WarningMessage = &versionWarning;
     GameObject& smallWarning =
-        ui.textKey(titleScreen, "SmallVersionWarning", "version_outdated_small", kBottomLeft, {900, 80}, {260, 40}, 20).gameObject();
+        ui.textKey(titleScreen, "SmallVersionWarning", "version_outdated_small", kBottom, {250, 95}, {220, 30}, 20).gameObject();
     smallWarning.setActive(false);
     version.SmallWarningMessage = &smallWarning;
     versionLabel = &version;
@@ -689,7 +689,7 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
-    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kBottom, {0, 320},
+    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kCenter, {0, 0},
                                           {520, 100}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
