@@ -370,9 +370,7 @@ void SaveManager::Load() {
     // The profile is lost from the main file: a backup may still hold it whole.
     // Intact settings are newer than any backup's and stay.
     if (files_.fileExists(filename)) keepBrokenMainAside();
-    const LocalInfo intactSettings = settingsBroken ? LocalInfo() : localInfo;
     if (profileFromBackUps(settingsBroken)) {
-        if (!settingsBroken) localInfo = intactSettings;
         putBuiltInDatabasesWhereMissing();
         loadNotice_ = PROFILE_FROM_BACKUP_KEY;
         Save();
