@@ -9,6 +9,7 @@
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
+#include "online/AnalyticsManager.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -279,6 +280,8 @@ void Game::handleSlotTouch(Slot& slot) {
         const bool used = tools->useMagicTool(slot, isInHypotheseModeValue);
         if (!used || IsRandomPro() || !Constants_quilmar::DEBUG_MAGIC_BRUSH) tools->setMagicToggle(false);
         if (used && neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::MAGIC_PAINT);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance(); used && analytics)
+            analytics->analyseUsePencil(true);
         b->checkThisSlot(slot);
         return;
     }

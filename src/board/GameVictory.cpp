@@ -10,6 +10,7 @@
 #include "data/LocalInfo.h"
 #include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
+#include "online/AnalyticsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/tasks/ThreadPool.h"
@@ -105,6 +106,11 @@ void Game::displayVictory() {
     if (!madness && p && coins > p->coinsCollected) {
         p->feedAchievement(Achievements::GOLD_MINER, coins, true);
         p->coinsCollected = coins;
+    }
+
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        if (!madness) analytics->analyseCoinsCatched(coins);
+        if (runOver && p) analytics->analyseQuilmarMadness(p->randomPoints);
     }
 
     touchAction = false;

@@ -391,6 +391,9 @@ void GameScene::buildAll() {
     services.keyValueStore = settings_.keyValueStore;
     services.localMonthYear = settings_.localMonthYear;
     SaveManagerHooks hooks;
+    hooks.analyseConnexionIssue = [](const std::string& text) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseConnexionIssue(text);
+    };
     hooks.downloadTextTable = [] {
         if (ContentManager::instance) ContentManager::instance->startTextDownload();
     };
@@ -937,21 +940,25 @@ void GameScene::buildAll() {
             };
     }
 
-    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});
+    // The panel in the middle of the screen, under the speaking cat: the cat
+    // sits in the lower left corner, over the panel's corner, and its bubble
+    // opens over the panel's lower middle. The buttons stand right of the
+    // cat, below the bubble; the sub-panels keep their lower part free for it.
+    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {0, 0}, {560, 640});
     panel.setActive(false);
     ui.image(panel, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     auto& info = panel.addComponent<PopupInfo>();
     popups->popupInfo = &info;
-    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-140, 40}, {200, 90});
-    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {140, 40}, {200, 90});
-    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {140, 40}, {200, 90});
-    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {140, 40}, {200, 90});
+    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-15, 10}, {180, 85});
+    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {175, 10}, {180, 85});
+    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {175, 10}, {180, 85});
+    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {175, 10}, {180, 85});
     info.buttonOk = widgets.popupOk;
     info.buttonNo = widgets.popupNo;
     info.buttonCancel = widgets.popupCancel;
     info.buttonNext = widgets.popupNext;
     auto subPanel = [&](const std::string& name) {
-        GameObject& sub = ui.rect(panel, name, kCenter, {0, 60}, {520, 440});
+        GameObject& sub = ui.rect(panel, name, kCenter, {0, 110}, {520, 380});
         sub.setActive(false);
         return engine::Ref<GameObject>(&sub);
     };
@@ -968,7 +975,7 @@ void GameScene::buildAll() {
     info.chestWonUI = subPanel("ChestWon");
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
-    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 400}, 28);
+    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
     widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
                                       [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
     info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);
@@ -986,6 +993,9 @@ void GameScene::buildAll() {
         PopupManager* p = PopupManager::instance();
         if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
     });
+
+    // The speaking cat over the popup panel: a popup's words are the cat's.
+    catCanvas.setAsLastSibling();
 
     // A full-screen black image for fades, on top of everything but the input mask.
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
@@ -1011,6 +1021,19 @@ void GameScene::buildAll() {
     };
     context.events.headerRandomProScoreChanged = [] {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->UpdateRandomProScore();
+    };
+    // The profile's points of interest for analytics.
+    context.events.analyseLevelUp = [](int level) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseLevelUp(level);
+    };
+    context.events.analyticsTotalGoldOwned = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalGoldOwned(coins);
+    };
+    context.events.analyticsTotalPencilOwned = [](int brushes) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalPencilOwned(brushes);
+    };
+    context.events.analyseGoldEarnedSinceBegining = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseGoldEarnedSinceBegining(coins);
     };
     context.events.isStoryLevel = [] {
         ScreensManager* screens = ScreensManager::instance;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/BrimselWeekCheck.h"
@@ -38,6 +41,13 @@ std::string levelDocument(int tag) {
     text += R"(<colors r="0" g="0" b="0">24</colors>)";
     text += R"(<colors r="1" g="0" b="0">)" + std::to_string(tag % 24) + "</colors>";
     for (int i = 0; i < 5; ++i) text += "<line/><column/>";
+    return text + "</level>";
+}
+
+// A one-colour document of a side x side board.
+std::string squareDocument(int side) {
+    std::string text = R"(<?xml version="1.0"?><level><colors>0</colors>)";
+    for (int i = 0; i < side; ++i) text += "<line/><column/>";
     return text + "</level>";
 }
 
@@ -169,6 +179,9 @@ TEST_F(Downloads, AFailedOrBrokenReplyLosesNothing) {
         {"truncated XML", LoopbackReply::text(reply(20).substr(0, reply(20).size() - 40)), true},
         {"five colours", LoopbackReply::text(R"(x<?xml version="1.0"?><l><colors/><colors/><colors/><colors/><colors/><line/><column/></l>)"), true},
         {"a slow server", LoopbackReply::text(reply(20)).after(4s), false},
+        {"a board wider than the board plays", LoopbackReply::text("x" + squareDocument(16)), true},
+        {"a reply past the server's size", LoopbackReply::text(std::string(GameServer::MAX_REPLY_BYTES + 1, ' ')),
+         false},
     };
     const auto before = snapshot(basic());
     for (const Case& c : cases) {
@@ -219,6 +232,29 @@ TEST_F(Downloads, AReplyThatDoesNotReadReleasesTheButtonOfEveryGroup) {
         EXPECT_EQ(record.synchroDone(c.button), 1);
         EXPECT_TRUE(record.saves.empty());
     }
+}
+
+TEST_F(Downloads, ManyGalleriesDownloadAFewAtATime) {
+    std::atomic<int> inFlight{0}, most{0};
+    server.route("/quilmar/get_basic_gallery.php", [&](const LoopbackRequest& request) {
+        const int now = ++inFlight;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(60ms);
+        --inFlight;
+        return LoopbackReply::text(reply(20, std::stoi(request.query.at("id"))));
+    });
+    content.NumberOfBasicGalleriesRemote(13);
+    int mostHeld = 0;
+    ASSERT_TRUE(runUntilWithin(scene, [&] {
+        mostHeld = std::max(mostHeld, content.downloadsRunning());
+        return scene.runningRoutineCount() == 0;
+    }, 15s));
+    EXPECT_EQ(server.hits("/quilmar/get_basic_gallery.php"), 12);
+    EXPECT_EQ(basic().GetNumberOfPainting(), 260) << "every gallery came in the end";
+    EXPECT_LE(most.load(), ContentManager::MAX_PARALLEL_DOWNLOADS);
+    EXPECT_EQ(mostHeld, ContentManager::MAX_PARALLEL_DOWNLOADS);
+    EXPECT_EQ(content.downloadsRunning(), 0);
 }
 
 TEST_F(Downloads, AYearFillsItsWeeksAndIsSavedOnceAllYearsAreIn) {

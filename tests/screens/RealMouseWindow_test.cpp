@@ -209,9 +209,7 @@ TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStroke
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
-    environment.set("DISPLAY", display.name().c_str());
-    environment.set("WAYLAND_DISPLAY", nullptr);
-    environment.set("SDL_VIDEODRIVER", "x11");
+    environment.useDisplay(display.name());
 
     std::string whyNot;
     const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);

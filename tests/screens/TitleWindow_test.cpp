@@ -90,9 +90,7 @@ TEST(TitleWindow, AnOutdatedVersionShowsInRedAndTheOptionsOfferTheReDownload) {
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
-    environment.set("DISPLAY", display.name().c_str());
-    environment.set("WAYLAND_DISPLAY", nullptr);
-    environment.set("SDL_VIDEODRIVER", "x11");
+    environment.useDisplay(display.name());
 
     LoopbackServer server;
     server.route(ApplyRemoteConfigSettings::CONFIG_PATH, LoopbackReply::text(R"({"game_version": "99.0"})"));

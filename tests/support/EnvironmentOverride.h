@@ -18,6 +18,12 @@ public:
         if (value) ::setenv(name, value, 1);
         else ::unsetenv(name);
     }
+    // What a window test needs: SDL's X11 driver on that display, no Wayland.
+    void useDisplay(const std::string& display) {
+        set("DISPLAY", display.c_str());
+        set("WAYLAND_DISPLAY", nullptr);
+        set("SDL_VIDEODRIVER", "x11");
+    }
     ~EnvironmentOverride() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
             if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
