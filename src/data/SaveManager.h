@@ -181,6 +181,8 @@ private:
     bool profileFromBackUps(bool withSettings);
     std::vector<std::string> backUpsNewestFirst() const;
     void removeStaleTempFiles();
+    template <class Record>
+    bool readableTag(const std::string& file, const char* tag) const;
     void padProgressToTheDatabases();
     void reportFileProblem(const std::string& text);
     MonthYear now() const;
