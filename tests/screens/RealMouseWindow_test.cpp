@@ -34,6 +34,7 @@
 #include "screens/ScreensManager.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
+#include "support/EnvironmentOverride.h"
 #include "support/VirtualDisplay.h"
 #include "support/XMouseDriver.h"
 
@@ -42,27 +43,6 @@ using zarnikel::testing::VirtualDisplay;
 using zarnikel::testing::XMouseDriver;
 
 namespace {
-
-// Environment variables set for a scope, then put back as they were.
-class EnvironmentOverride {
-public:
-    // A null value unsets the variable.
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvironmentOverride() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 std::string describe(engine::Vec2 p) {
     std::ostringstream out;
