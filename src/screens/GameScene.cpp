@@ -33,6 +33,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "screens/AppearWithBrushes.h"
+#include "screens/BrimselTimeLeft.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
@@ -375,6 +376,9 @@ void GameScene::buildAll() {
     services.keyValueStore = settings_.keyValueStore;
     services.localMonthYear = settings_.localMonthYear;
     SaveManagerHooks hooks;
+    hooks.analyseConnexionIssue = [](const std::string& text) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseConnexionIssue(text);
+    };
     hooks.downloadTextTable = [] {
         if (ContentManager::instance) ContentManager::instance->startTextDownload();
     };
@@ -387,6 +391,9 @@ void GameScene::buildAll() {
             if (popups->popupInfo) popups->popupInfo->HideAll();
             popups->displayLabelAndText(label, text);
         }
+    };
+    hooks.catSpeak = [](const std::string& text) {
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, 5.0f);
     };
     hooks.changeTheme = [](int themeId, bool mustSave) {
         if (ScreensManager::instance) ScreensManager::instance->changeTheme(themeId, mustSave);
@@ -501,13 +508,20 @@ void GameScene::buildAll() {
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
     s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
+    s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
     s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
-    ui.label(countdown, "Time", "", kCenter, {0, 0}, {200, 30}, 20);
+    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
+    auto& timeLeft = countdownLabel.gameObject().addComponent<BrimselTimeLeft>();
+    timeLeft.timeLeftTxt = &countdownLabel;
+    timeLeft.server = content->server;
+    timeLeft.host = screens;
+    timeLeft.checkBrimselTimeIfZero = true;
+    timeLeft.weekCheck = [this] { return BrimselWeekCheck::checkBrimselWeek(scene, content->server); };
     s.brimselTime = &countdown;
     widgets.playButton = &ui.button(classic, "PlayButton", "menu_play", kCenter, {0, -270}, {480, 110},
                                     [] { ScreensManager::instance->DisplayPlayMenu(); });
@@ -873,21 +887,25 @@ void GameScene::buildAll() {
             };
     }
 
-    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});
+    // The panel in the middle of the screen, under the speaking cat: the cat
+    // sits in the lower left corner, over the panel's corner, and its bubble
+    // opens over the panel's lower middle. The buttons stand right of the
+    // cat, below the bubble; the sub-panels keep their lower part free for it.
+    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {0, 0}, {560, 640});
     panel.setActive(false);
     ui.image(panel, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     auto& info = panel.addComponent<PopupInfo>();
     popups->popupInfo = &info;
-    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-140, 40}, {200, 90});
-    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {140, 40}, {200, 90});
-    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {140, 40}, {200, 90});
-    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {140, 40}, {200, 90});
+    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-15, 10}, {180, 85});
+    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {175, 10}, {180, 85});
+    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {175, 10}, {180, 85});
+    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {175, 10}, {180, 85});
     info.buttonOk = widgets.popupOk;
     info.buttonNo = widgets.popupNo;
     info.buttonCancel = widgets.popupCancel;
     info.buttonNext = widgets.popupNext;
     auto subPanel = [&](const std::string& name) {
-        GameObject& sub = ui.rect(panel, name, kCenter, {0, 60}, {520, 440});
+        GameObject& sub = ui.rect(panel, name, kCenter, {0, 110}, {520, 380});
         sub.setActive(false);
         return engine::Ref<GameObject>(&sub);
     };
@@ -904,7 +922,7 @@ void GameScene::buildAll() {
     info.chestWonUI = subPanel("ChestWon");
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
-    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 400}, 28);
+    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
     widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
                                       [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
     info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);
@@ -922,6 +940,9 @@ void GameScene::buildAll() {
         PopupManager* p = PopupManager::instance();
         if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
     });
+
+    // The speaking cat over the popup panel: a popup's words are the cat's.
+    catCanvas.setAsLastSibling();
 
     // A full-screen black image for fades, on top of everything but the input mask.
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
@@ -947,6 +968,19 @@ void GameScene::buildAll() {
     };
     context.events.headerRandomProScoreChanged = [] {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->UpdateRandomProScore();
+    };
+    // The profile's points of interest for analytics.
+    context.events.analyseLevelUp = [](int level) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseLevelUp(level);
+    };
+    context.events.analyticsTotalGoldOwned = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalGoldOwned(coins);
+    };
+    context.events.analyticsTotalPencilOwned = [](int brushes) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyticsTotalPencilOwned(brushes);
+    };
+    context.events.analyseGoldEarnedSinceBegining = [](int coins) {
+        if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseGoldEarnedSinceBegining(coins);
     };
     context.events.isStoryLevel = [] {
         ScreensManager* screens = ScreensManager::instance;

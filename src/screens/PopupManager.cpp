@@ -69,6 +69,9 @@ void PopupManager::rebuildLayout() {
 }
 
 void PopupManager::displayPopupInfo(const std::string& pDescription, bool isUnhappy) {
+    // Every dialog comes through here, also one that replaces a shown one: the back
+    // action is the new dialog's to declare, never the one it replaced.
+    backAction_ = nullptr;
     if (!popupInfo || isPopupShown()) return;
     show(popupBG, true);
     popupInfo->gameObject().setActive(true);

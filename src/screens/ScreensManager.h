@@ -202,6 +202,8 @@ public:
     void quitScoreMenu(bool isFromMadness);
     void DisplayPersonnalScreen();
     void DisplayShopScreen();
+    // The shop opened on its customisation page.
+    void DisplayCustoShop();
     void CloseShop();
     void displayStoryMenu(bool pComeFromGame);
 

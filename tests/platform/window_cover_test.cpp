@@ -12,6 +12,7 @@
 #include "support/VirtualDisplay.h"
 
 using namespace engine;
+using zarnikel::testing::EnvironmentOverride;
 using zarnikel::testing::VirtualDisplay;
 
 namespace {
@@ -66,9 +67,7 @@ TEST(WindowCover, OnlyAFullScreenOpaquePictureHidesWhatIsUnderIt) {
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
-    environment.set("DISPLAY", display.name().c_str());
-    environment.set("WAYLAND_DISPLAY", nullptr);
-    environment.set("SDL_VIDEODRIVER", "x11");
+    environment.useDisplay(display.name());
 
     const CoverCase cases[] = {
         {"opaque over the whole screen", false, 1080, 1, BLUE, BLUE},

@@ -32,12 +32,13 @@
 #include "screens/LevelSelection.h"
 #include "screens/Painting.h"
 #include "screens/ScreensManager.h"
+#include "support/EnvironmentOverride.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
-#include "support/EnvironmentOverride.h"
 #include "support/VirtualDisplay.h"
 #include "support/XMouseDriver.h"
 
+using zarnikel::testing::EnvironmentOverride;
 using zarnikel::testing::TestGame;
 using zarnikel::testing::VirtualDisplay;
 using zarnikel::testing::XMouseDriver;
@@ -208,9 +209,7 @@ TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStroke
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
-    environment.set("DISPLAY", display.name().c_str());
-    environment.set("WAYLAND_DISPLAY", nullptr);
-    environment.set("SDL_VIDEODRIVER", "x11");
+    environment.useDisplay(display.name());
 
     std::string whyNot;
     const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);
