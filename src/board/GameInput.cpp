@@ -9,6 +9,7 @@
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
+#include "online/AnalyticsManager.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/EventSystem.h"
@@ -282,7 +283,16 @@ void Game::handleSlotTouch(Slot& slot) {
         const bool used = tools->useMagicTool(slot, isInHypotheseModeValue);
         if (!used || IsRandomPro() || !Constants_quilmar::DEBUG_MAGIC_BRUSH) tools->setMagicToggle(false);
         if (used && neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::MAGIC_PAINT);
+        if (AnalyticsManager* analytics = AnalyticsManager::Instance(); used && analytics)
+            analytics->analyseUsePencil(true);
         b->checkThisSlot(slot);
+        return;
+    }
+
+    // A guess that would push the hypothesis's first record out of the undo
+    // list is refused: undo could no longer end the hypothesis.
+    if (isInHypotheseModeValue && Slot::hypothesisRecordsFull()) {
+        if (neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::ERROR);
         return;
     }
 
@@ -352,6 +362,14 @@ void Game::HandleMagicButton() {
 }
 
 void Game::Hypothese(bool value) {
+    // While a won board's jingle plays a guess would hide the win from the
+    // victory: the toggle goes back off and the mode stays off.
+    if (value && victoryPending_ && !isInHypotheseModeValue && !DestroyHypothese) {
+        if (neighbours.tools) neighbours.tools->setHypothesisToggleSilently(false);
+        isInHypotheseModeValue = false;
+        DestroyHypothese = false;
+        return;
+    }
     if (!gameIsOver && !DestroyHypothese) {
         isInHypotheseModeValue = value;
         GameBoardTools* tools = neighbours.tools;

@@ -10,6 +10,7 @@
 #include "data/LocalInfo.h"
 #include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
+#include "online/AnalyticsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/tasks/ThreadPool.h"
@@ -61,6 +62,21 @@ engine::Routine Game::victoryRoutine(float delay, bool byTimeOut) {
     if (victoryPending_ || gameIsOver) co_return;
     victoryPending_ = true;
     victoryByTimeOut_ = byTimeOut;
+    // A victory stopped before it ended the level (its object left the scene,
+    // or it found the level not playable) leaves nothing pending, so the next
+    // winning check starts it again.
+    // The level goes on as before it, clock included, so a run out of time
+    // tries again at the next fixed step.
+    struct Pending {
+        Game& game;
+        bool pausedBefore;
+        ~Pending() {
+            if (game.gameIsOver) return;
+            game.victoryPending_ = false;
+            game.victoryByTimeOut_.reset();
+            game.pause = pausedBefore;
+        }
+    } pending{*this, pause};
 
     if (!isMadnessTurn())
         if (PlayerInfo* p = profile()) p->addPlayingTime(static_cast<int>(timeFromStartValue));
@@ -105,6 +121,11 @@ void Game::displayVictory() {
     if (!madness && p && coins > p->coinsCollected) {
         p->feedAchievement(Achievements::GOLD_MINER, coins, true);
         p->coinsCollected = coins;
+    }
+
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) {
+        if (!madness) analytics->analyseCoinsCatched(coins);
+        if (runOver && p) analytics->analyseQuilmarMadness(p->randomPoints);
     }
 
     touchAction = false;

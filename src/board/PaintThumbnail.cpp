@@ -82,11 +82,19 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
         return;
     }
     const LevelStructClass& first = levels.front();
-    const int tileRows = static_cast<int>(levels.size()) / tilesPerRow;
+    const int tileRows = static_cast<int>(levels.size() / static_cast<std::size_t>(tilesPerRow));
     const int tileColumns = first.numberOfColumns;
     const int tileLines = linesOf(first);
-    numberOfColumns = tilesPerRow * tileColumns;
-    numberOfLines = tileRows * tileLines;
+    // In 64 bits: a damaged database could ask for a picture past any int.
+    const long long width = static_cast<long long>(tilesPerRow) * tileColumns;
+    const long long height = static_cast<long long>(tileRows) * tileLines;
+    if (width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE) {
+        engine::Log::error("painting " + std::to_string(painting.id) + " would be a picture of " +
+                           std::to_string(width) + " x " + std::to_string(height) + " cells; not drawn");
+        return;
+    }
+    numberOfColumns = static_cast<int>(width);
+    numberOfLines = static_cast<int>(height);
     auto texture = std::make_shared<engine::Texture2D>(numberOfColumns, numberOfLines);
 
     if (engine::GridLayoutGroup* grid = gridLayoutGroup.get()) {
@@ -128,8 +136,10 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
                 listToRemove.emplace_back(&button);
             }
 
+            // Every tile takes the first tile's size; a larger one is cut to it.
+            const int levelColumns = std::min<int>(level.numberOfColumns, tileColumns);
             for (int i = 0; i < tileLines; ++i)
-                for (int j = 0; j < level.numberOfColumns; ++j) {
+                for (int j = 0; j < levelColumns; ++j) {
                     const int d = digitAt(digits, i * level.numberOfColumns + j);
                     engine::Color color = (r + i + j) % 2 == 1 ? CHECKER_GREY : CHECKER_WHITE;
                     if ((finished || continuing) && d != EMPTY_DIGIT && d < static_cast<int>(level.colors.size()))
@@ -170,6 +180,11 @@ void PaintThumbnail::frameTile(int row, int column, int tileRows, int tilesPerRo
 void PaintThumbnail::drawTexture(const LevelStructClass& level, bool isRandom) {
     const int columns = level.numberOfColumns;
     const int lines = linesOf(level);
+    if (columns > MAX_TEXTURE_SIDE || lines > MAX_TEXTURE_SIDE) {
+        engine::Log::error("level " + std::to_string(level.id) + " of " + std::to_string(lines) + " x " +
+                           std::to_string(columns) + " cells is not drawn");
+        return;
+    }
     auto texture = std::make_shared<engine::Texture2D>(std::max(columns, 0), lines);
     for (int i = 0; i < lines; ++i)
         for (int j = 0; j < columns; ++j) {

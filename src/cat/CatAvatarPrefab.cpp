@@ -4,6 +4,7 @@
 
 #include "cat/CatAnimatorController.h"
 #include "cat/CatAvatar.h"
+#include "cat/CatFace.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -70,6 +71,7 @@ void build(GameObject& holder, bool mainCat) {
     avatar.holderPrefab = CatAvatarPrefab::make(false);
     avatar.animator = &animator;
     avatar.shadow = &shadow;
+    avatarObject.addComponent<CatFace>().avatar = &avatar;
 
     GameObject& parts = child(avatarObject, "Parts", {CAT_SIZE / PARTS_SCALE, CAT_SIZE / PARTS_SCALE});
     parts.transform().localScale = {PARTS_SCALE, PARTS_SCALE, 1};

@@ -1,33 +1,16 @@
 #include "cat/CatCode.h"
 
-#include <array>
-#include <charconv>
-#include <string_view>
-
+#include "data/SaveManager.h"
 #include "platform/core/Log.h"
 
 std::optional<CatCode> CatCode::parse(const std::string& code) {
-    std::array<int, 6> ids{};
-    std::size_t count = 0;
-    std::string_view rest(code);
-    while (true) {
-        const std::size_t end = rest.find(';');
-        const std::string_view piece = rest.substr(0, end);
-        int value = 0;
-        const auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (count == ids.size() || piece.empty() || error != std::errc() || stop != piece.data() + piece.size()) {
-            engine::Log::error("cat code '" + code + "' is not six ids joined by ';'");
-            return std::nullopt;
-        }
-        ids[count++] = value;
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    if (count != ids.size()) {
-        engine::Log::error("cat code '" + code + "' is not six ids joined by ';'");
-        return std::nullopt;
-    }
-    return CatCode{ids[0], ids[1], ids[2], ids[3], ids[4], ids[5]};
+    // The save manager reads the codes of "cats.dat"; one reading for every cat code.
+    const auto ids = SaveManager::getdataFromCatString(code);
+    if (!ids) engine::Log::error("cat code '" + code + "' is not six ids joined by ';'");
+    // A shorter list stopped at a part that is no number, which the reading logged.
+    if (!ids || ids->size() != 6) return std::nullopt;
+    const auto& v = *ids;
+    return CatCode{v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
 std::string CatCode::toString() const {

@@ -72,6 +72,9 @@ public:
     static constexpr const char* CAT_LOOKS_FILE = "cats.dat";
     static constexpr const char* STORY_FOLDER = "StoryFolder";
     static constexpr const char* HEAT_MAP_FOLDER = "BrimselHeatMap";
+    // What the cat tells the player after a start that found the profile damaged.
+    static constexpr const char* PROFILE_FROM_BACKUP_KEY = "save_restored_from_backup";
+    static constexpr const char* PROFILE_LOST_KEY = "save_damaged_fresh_start";
 
     PlayerInfo playerInfo;
     LocalInfo localInfo;
@@ -85,9 +88,11 @@ public:
 
     // --- Main save.
     void Load();
-    // Writes the profile and the settings now. Dropped (and logged) while a
-    // write runs, and until the end of a frame in which a write failed.
-    void Save();
+    // Writes the profile and the settings now, in one write through the temp
+    // twin. True when they reached the disk. Dropped (false, logged) while a
+    // write runs, until the end of a frame in which a write failed, and once a
+    // backup restore has swapped the files (the restored save must stay).
+    bool Save();
     bool isAccessingSave() const;
 
     // --- Content files.
@@ -127,8 +132,12 @@ public:
 
     // --- The madness run ("MadnessSave.dat").
     void DoAMadnessSavebackUp();
+    // True only for a record that passed its checks and was restored; a
+    // record that fails them is deleted and nothing is offered.
     bool IsManessSaveChargeable();
-    void chargeMadnessBackup();
+    // Reads and restores the saved run; false (and the file deleted) when it
+    // cannot be resumed.
+    bool chargeMadnessBackup();
     void chargeMadnessSaveButton();
     void discardQuitGame();
     void removeMadnessSaveFromMemory();
@@ -140,6 +149,9 @@ public:
 
     // --- Weekly heat maps.
     void renewHeatMapFolder();
+
+    // The text key the cat says after this start's load; "" when all was well.
+    const std::string& loadNotice() const { return loadNotice_; }
 
     engine::Storage& storage() const { return *storage_; }
     engine::SaveFiles& files() { return files_; }
@@ -166,6 +178,12 @@ private:
     void writeContentFile(const std::string& file, const std::string& temp, const std::string& tag,
                           const Record* database);
     void writeBothRecords(const std::string& temp, const std::string& target);
+    bool profileFromBackUps(bool withSettings);
+    std::vector<std::string> backUpsNewestFirst() const;
+    void removeStaleTempFiles();
+    template <class Record>
+    bool readableTag(const std::string& file, const char* tag) const;
+    void padProgressToTheDatabases();
     void reportFileProblem(const std::string& text);
     MonthYear now() const;
 
@@ -190,5 +208,7 @@ private:
     bool ownsEngineTime_ = false;
 
     bool writing_ = false;
+    bool restoreSwapped_ = false;
+    std::string loadNotice_;
     std::optional<std::uint64_t> failedSaveFrame_;
 };

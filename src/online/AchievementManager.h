@@ -6,6 +6,7 @@
 
 #include "data/Achievements.h"
 #include "data/CustomisationSO.h"
+#include "online/AnalyticsManager.h"
 
 class DataContext;
 class PlayerInfo;
@@ -30,7 +31,10 @@ public:
     // Grants a reward item through its tile's reveal (the shop side answers it).
     std::function<void(const CustomisationSO::CommonItemClass& item, const std::string& title)> giveRewardItem;
     // Analytics point of interest: an achievement found complete.
-    std::function<void(const std::string& id, const std::string& name)> analyseNewAchievement;
+    std::function<void(const std::string& id, const std::string& name)> analyseNewAchievement =
+        [](const std::string& id, const std::string& name) {
+            if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->earnedNewAchievement(id, name);
+        };
 
     static const char* name(int id);
 

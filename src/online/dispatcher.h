@@ -1,19 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
-#include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/tasks/MainThreadQueue.h"
 
-// The main-thread queue: worker threads post what must touch the game (the
-// profile, the saves, the screens), and the main thread runs it once per
-// frame, in posting order. The game's one lock guards the list; it is held
-// for an append or a hand-over of the whole list, never while an action runs,
-// so an action may post again and a poster never waits for one.
+// The main-thread queue of the online services: worker threads post what must
+// touch the game (the profile, the saves, the screens), and the main thread runs
+// it once per frame while this component is active, in posting order. It is the
+// platform's queue, drained here instead of at the frame's start so that a
+// disabled queue holds its actions.
 class dispatcher : public engine::Component {
 public:
-    using Action = std::function<void()>;
+    using Action = engine::MainThreadQueue::Action;
 
     // Any thread. Never runs the action itself, on the main thread neither:
     // it runs at the next drain.
@@ -21,12 +20,15 @@ public:
     // The drain, once a frame while the component is active: runs what was
     // pending when it began; what is posted meanwhile waits for the next frame.
     // A failing action is logged and the rest of the batch still runs.
-    void InvokePending();
+    void InvokePending() { queue_.drain(); }
+
+    // For work that may outlive the scene: posts through it are dropped once the
+    // component is gone, instead of reaching a destroyed queue.
+    engine::MainThreadQueue::Sender sender() const { return queue_.sender(); }
 
 protected:
     void update() override { InvokePending(); }
 
 private:
-    std::mutex pendingLock;
-    std::vector<Action> pending;
+    engine::MainThreadQueue queue_;
 };

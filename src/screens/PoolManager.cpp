@@ -22,7 +22,7 @@ void PoolManager::onDestroy() {
 GameObject& PoolManager::Spwan(const engine::Prefab& prefab, bool needToSetActive) {
     GameObject* object = nullptr;
     if (auto it = poolObjects.find(prefab.name); it != poolObjects.end()) {
-        auto& queue = it->second;
+        auto& queue = it->second.objects;
         // A queued object may have gone with its former parent: never hand that out.
         while (!queue.empty() && !object) {
             object = queue.front().get();
@@ -30,7 +30,7 @@ GameObject& PoolManager::Spwan(const engine::Prefab& prefab, bool needToSetActiv
         }
     }
     if (!object) object = &scene().instantiate(prefab);
-    renewLease(*object);
+    renewLease(*object).queued = false;
     object->transform().localScale = engine::Vec3::one();
     if (needToSetActive) object->setActive(true);
     return *object;
@@ -42,10 +42,17 @@ void PoolManager::Despawn(GameObject* object) {
     object->setActive(false);
     // setActive ran the object's disable handlers, which may have destroyed it.
     if (object->destroyed()) return;
-    auto& queue = poolObjects[object->name()];
-    queue.erase(std::remove_if(queue.begin(), queue.end(), [](const Ref<GameObject>& r) { return !r; }),
-                queue.end());
-    if (std::find(queue.begin(), queue.end(), object) == queue.end()) queue.emplace_back(object);
+    // Its disable handlers may also have returned it already: look the lease up again.
+    Lease& lease = leases_[object];
+    if (lease.queued) return;
+    lease.queued = true;
+    Queue& queue = poolObjects[object->name()];
+    queue.objects.emplace_back(object);
+    // Objects destroyed while they wait are dropped now and then, so a return stays cheap.
+    if (queue.objects.size() > 2 * queue.sizeAfterSweep + 64) {
+        std::erase_if(queue.objects, [](const Ref<GameObject>& r) { return !r; });
+        queue.sizeAfterSweep = queue.objects.size();
+    }
 }
 
 void PoolManager::Despawn(GameObject* object, float delay) {
@@ -74,15 +81,17 @@ std::uint64_t PoolManager::leaseOf(const GameObject* object) const {
 int PoolManager::queuedCount(const std::string& name) const {
     auto it = poolObjects.find(name);
     if (it == poolObjects.end()) return 0;
-    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+    return static_cast<int>(std::count_if(it->second.objects.begin(), it->second.objects.end(),
                                           [](const Ref<GameObject>& r) { return static_cast<bool>(r); }));
 }
 
-void PoolManager::renewLease(GameObject& object) {
-    Lease& lease = leases_[&object];
-    lease.object = Ref<GameObject>(&object);
-    lease.number = ++nextLease_;
+PoolManager::Lease& PoolManager::renewLease(GameObject& object) {
     if (leases_.size() > 2 * leasesAfterSweep_ + 64) forgetDestroyed();
+    Lease& lease = leases_[&object];
+    // A stale entry (an object gone, its address reused) says nothing of this one.
+    if (lease.object.get() != &object) lease = Lease{Ref<GameObject>(&object)};
+    lease.number = ++nextLease_;
+    return lease;
 }
 
 void PoolManager::forgetDestroyed() {

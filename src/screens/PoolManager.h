@@ -57,12 +57,17 @@ private:
     struct Lease {
         engine::Ref<engine::GameObject> object;
         std::uint64_t number = 0;
+        bool queued = false;  // waits in a queue: a second return adds nothing
     };
-    void renewLease(engine::GameObject& object);
+    struct Queue {
+        std::deque<engine::Ref<engine::GameObject>> objects;
+        std::size_t sizeAfterSweep = 0;
+    };
+    Lease& renewLease(engine::GameObject& object);
     void forgetDestroyed();
 
     static PoolManager* _instance;
-    std::unordered_map<std::string, std::deque<engine::Ref<engine::GameObject>>> poolObjects;
+    std::unordered_map<std::string, Queue> poolObjects;
     // Keyed by address; an entry whose object is gone is stale (the address may be reused).
     std::unordered_map<const engine::GameObject*, Lease> leases_;
     std::size_t leasesAfterSweep_ = 0;

@@ -69,6 +69,9 @@ void PopupManager::rebuildLayout() {
 }
 
 void PopupManager::displayPopupInfo(const std::string& pDescription, bool isUnhappy) {
+    // Every dialog comes through here, also one that replaces a shown one: the back
+    // action is the new dialog's to declare, never the one it replaced.
+    backAction_ = nullptr;
     if (!popupInfo || isPopupShown()) return;
     show(popupBG, true);
     popupInfo->gameObject().setActive(true);
@@ -367,6 +370,15 @@ void PopupManager::displayScreenShot() {
 }
 
 // ---- dialogs of the catalogue ----
+
+void PopupManager::displayTicketinformation() {
+    if (!popupInfo) return;
+    popupInfo->HideAll();
+    displayLabelAndText(text("how_to_ticket"), text("ticket_information"));
+    setAction(popupInfo->buttonCancel, [this] { closePopup(); });
+    backAction_ = [this] { closePopup(); };
+    rebuildLayout();
+}
 
 void PopupManager::displayPopupInfoNotif(const std::string& notif) {
     if (!popupInfo) return;

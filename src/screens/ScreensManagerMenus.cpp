@@ -5,6 +5,7 @@
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/YearGalleries.h"
+#include "online/AnalyticsManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "screens/DelayRoutines.h"
@@ -146,6 +147,7 @@ void ScreensManager::displayStatMenu() {
     closePersonnalScreen();
     closeTitleMenu();
     if (statScreen) statScreen->setActive(true);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseClickOnSupport("STAT_SCREEN");
 }
 
 void ScreensManager::quitstatMenu() {
@@ -222,6 +224,13 @@ void ScreensManager::DisplayShopScreen() {
     shopScreen->setActive(true);
     if (shopTitlePage)
         for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopTitlePage.get());
+}
+
+void ScreensManager::DisplayCustoShop() {
+    DisplayShopScreen();
+    if (!shopScreen || !shopCustoPage) return;
+    for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopCustoPage.get());
+    if (CatAvatar::Instance) CatAvatar::Instance->MoveToLeftBottomCorner(false);
 }
 
 void ScreensManager::CloseShop() {

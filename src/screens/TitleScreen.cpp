@@ -1,11 +1,16 @@
 #include "screens/TitleScreen.h"
 
+#include <algorithm>
+
 #include "board/PaintThumbnail.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
+#include "online/AnalyticsManager.h"
+#include "platform/ui/Image.h"
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
 #include "screens/LevelSelection.h"
@@ -104,6 +109,28 @@ void TitleScreen::DisplayBrimselMenu() {
 
 void TitleScreen::DisplayShopScreen() {
     if (ScreensManager* screens = ScreensManager::instance) screens->DisplayShopScreen();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseOpeningStore(true);
+}
+
+void TitleScreen::DisplayShopCustoScreen() {
+    if (ScreensManager* screens = ScreensManager::instance) screens->DisplayCustoShop();
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseOpeningStore(false);
+}
+
+void TitleScreen::ChangeRandomPainting() {
+    PaintThumbnail* thumbnail = RandomPainting ? RandomPainting->getComponent<PaintThumbnail>() : nullptr;
+    const LocalInfo* local = DataContext::current().localInfo;
+    const PaintingsSO* basic = local ? local->basicPaintingSo.get() : nullptr;
+    if (!thumbnail || !basic || basic->listOfPainting.empty()) return;
+    thumbnail->RemoveObjects();
+    const int choices = std::min<int>(40, static_cast<int>(basic->listOfPainting.size()));
+    const int position = DataContext::current().randomSource().range(0, choices);
+    thumbnail->drawTexture(basic->listOfPainting[static_cast<std::size_t>(position)], basic, false, -1, false, "", -1);
+    if (engine::Image* image = thumbnail->paintedImage.get()) {
+        engine::tween::killTweensOf(*image);
+        image->color = engine::Color(1, 1, 1, 0);
+        engine::tween::fadeTo(*image, 1, 1);
+    }
 }
 
 void TitleScreen::DisplayOption() {

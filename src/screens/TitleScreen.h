@@ -41,10 +41,13 @@ public:
     void checkIfAdChestAvailable();
     engine::Routine showStoryButton();
     void hideContinuePainting();
+    // A new picture in `RandomPainting` (its PaintThumbnail): one of the first 40 basic paintings.
+    void ChangeRandomPainting();
 
     // Buttons.
     void DisplayBrimselMenu();
     void DisplayShopScreen();
+    void DisplayShopCustoScreen();
     void DisplayOption();
     void LaunchContinueLevel();
     void DeleteContinuePainting();

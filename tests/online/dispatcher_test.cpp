@@ -121,3 +121,19 @@ TEST_F(Dispatcher, WorkersPostingWhileFramesRunLoseNothing) {
     frame();
     EXPECT_EQ(runs, kThreads * kPosts);
 }
+
+TEST(DispatcherLife, AWorkerThatOutlivesTheSceneHasItsLatePostsDropped) {
+    MainThreadQueue::Sender sender;
+    bool ran = false;
+    {
+        Scene scene;
+        auto& queue = scene.createObject("AuthenticationManager").addComponent<dispatcher>();
+        sender = queue.sender();
+        EXPECT_TRUE(sender.post([&ran] { ran = true; }));
+        EXPECT_TRUE(sender.open());
+    }
+    std::thread worker([&] { EXPECT_FALSE(sender.post([&ran] { ran = true; })); });
+    worker.join();
+    EXPECT_FALSE(sender.open());
+    EXPECT_FALSE(ran) << "what was pending when the scene ended is dropped unrun";
+}

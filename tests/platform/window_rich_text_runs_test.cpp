@@ -109,3 +109,23 @@ TEST(RichTextRuns, ColourValues) {
         if (parsed && c.valid) expectColor(*parsed, c.color);
     }
 }
+
+// Label texts come from downloads and players: no tag or length may ask for unbounded fonts.
+TEST(RichTextRuns, SizesAndLengthsAreCapped) {
+    for (const char* tag : {"<size=1e30>", "<size=+1e30>", "<size=1e30%>", "<size=inf>", "<size=99999px>"}) {
+        const auto runs = richTextRuns(std::string(tag) + "huge</size>", kInk, 36);
+        ASSERT_EQ(runs.size(), 1u) << tag;
+        EXPECT_LE(runs[0].size, kMaxRichTextSize) << tag;
+        EXPECT_GE(runs[0].size, 1) << tag;
+    }
+    EXPECT_LE(richTextRuns("x", kInk, 1e30f)[0].size, kMaxRichTextSize);
+
+    // A long text is cut, never inside a character: "é" is two bytes.
+    std::string longText = "a";
+    for (std::size_t i = 0; i < kMaxLabelTextBytes; ++i) longText += "\xc3\xa9";
+    const std::string set = joined(richTextRuns(longText, kInk, 36));
+    EXPECT_LE(set.size(), kMaxLabelTextBytes);
+    EXPECT_GE(set.size(), kMaxLabelTextBytes - 1);
+    EXPECT_EQ(set.size() % 2, 1u) << "the leading 'a' and whole two-byte characters";
+    EXPECT_EQ(joined(richTextRuns("short <b>text</b>", kInk, 36)), "short text");
+}

@@ -15,6 +15,7 @@
 #include "screens/Painting.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/TopHeader.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -195,6 +196,20 @@ TEST(PopupManager, RestartFromThePausePopupClearsTheBoardAndTheCatCheersAfterHal
     EXPECT_EQ(g->game->board->getSlotsInStrings().find_first_not_of('9'), std::string::npos);
     g->runFor(0.6);
     EXPECT_GT(triggerCount("happy"), happyBefore);
+}
+
+TEST(PopupManager, ADialogReplacingThePauseDoesNotInheritItsBackAction) {
+    OnTitle g;
+    PopupManager& popups = *g->game->popups;
+    TopHeader& header = *g->game->screens->TopUI;
+    popups.displayPause();
+    popups.popupInfo->HideAll();
+    popups.displayLabelAndText("a title", "some words");
+    ASSERT_TRUE(g->popupShown());
+    g->back();
+    EXPECT_FALSE(g->popupShown());
+    EXPECT_TRUE(g->shown(header.menuUI.get())) << "the pause's resume would have put the level's header up";
+    EXPECT_FALSE(g->shown(header.gameUI.get()));
 }
 
 TEST(PopupManager, TheBackKeyOnTheHypothesisQuestionCancels) {

@@ -35,38 +35,19 @@
 #include "screens/LevelSelection.h"
 #include "screens/Painting.h"
 #include "screens/ScreensManager.h"
+#include "support/EnvironmentOverride.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
 #include "support/ScreenSight.h"
 #include "support/VirtualDisplay.h"
 #include "support/XMouseDriver.h"
 
+using zarnikel::testing::EnvironmentOverride;
 using zarnikel::testing::TestGame;
 using zarnikel::testing::VirtualDisplay;
 using zarnikel::testing::XMouseDriver;
 
 namespace {
-
-// Environment variables set for a scope, then put back as they were.
-class EnvironmentOverride {
-public:
-    // A null value unsets the variable.
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~EnvironmentOverride() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else ::unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 std::string describe(engine::Vec2 p) {
     std::ostringstream out;
@@ -221,9 +202,7 @@ TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStroke
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
-    environment.set("DISPLAY", display.name().c_str());
-    environment.set("WAYLAND_DISPLAY", nullptr);
-    environment.set("SDL_VIDEODRIVER", "x11");
+    environment.useDisplay(display.name());
 
     std::string whyNot;
     const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);

@@ -42,6 +42,7 @@ struct LoopbackServer::Impl {
     std::thread thread;
     int port = 0;
     std::atomic<bool> stopping{false};
+    std::atomic<bool> loopEnded{false};
 
     mutable std::mutex mutex;
     std::map<std::string, Handler> routes;
@@ -76,6 +77,23 @@ struct LoopbackServer::Impl {
             return;
         }
         res.status = reply.status;
+        for (const auto& [name, value] : reply.headers) res.set_header(name, value);
+        if (reply.stream) {
+            auto pieces = reply.stream;
+            const auto pace = reply.pace;
+            res.set_chunked_content_provider(reply.contentType, [this, pieces, pace](size_t, httplib::DataSink& sink) {
+                std::string piece;
+                if (stopping || !pieces(piece)) {
+                    sink.done();
+                    return true;
+                }
+                const auto until = std::chrono::steady_clock::now() + pace;
+                while (!stopping && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return !stopping && sink.write(piece.data(), piece.size());
+            });
+            return;
+        }
         res.set_content(reply.body, reply.contentType);
     }
 
@@ -101,12 +119,20 @@ LoopbackServer::LoopbackServer(std::filesystem::path root) : impl_(std::make_uni
     impl_->port = impl_->server.bind_to_any_port("127.0.0.1");
     if (impl_->port <= 0) throw std::runtime_error("loopback server: cannot bind a port");
     // The socket already listens: requests made before the loop starts wait in its backlog.
-    impl_->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl_->thread = std::thread([impl] {
+        impl->server.listen_after_bind();
+        impl->loopEnded = true;
+    });
 }
 
 LoopbackServer::~LoopbackServer() {
     impl_->stopping = true;
-    impl_->server.stop();
+    // The server's stop only closes a loop that already runs: a stop that comes before the
+    // thread reaches it is lost, so it is asked again until the loop has ended.
+    while (!impl_->loopEnded) {
+        impl_->server.stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -49,7 +50,15 @@ std::optional<float> parseSize(const std::string& value, float current, float ba
     else
         size = number;
     if (!(size > 0)) return std::nullopt;
-    return size;
+    return std::min(size, kMaxRichTextSize);
+}
+
+// The first kMaxLabelTextBytes of the text, never ending inside a character.
+std::string_view capped(const std::string& text) {
+    if (text.size() <= kMaxLabelTextBytes) return text;
+    std::size_t end = kMaxLabelTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string_view(text).substr(0, end);
 }
 
 
@@ -79,7 +88,9 @@ std::optional<Color> parseRichTextColor(std::string_view value) {
     return std::nullopt;
 }
 
-std::vector<TextRun> richTextRuns(const std::string& text, Color labelColor, float fontSize, bool richText) {
+std::vector<TextRun> richTextRuns(const std::string& fullText, Color labelColor, float fontSize, bool richText) {
+    const std::string text(capped(fullText));
+    fontSize = std::clamp(std::isfinite(fontSize) ? fontSize : 1.0f, 1.0f, kMaxRichTextSize);
     std::vector<TextRun> runs;
     std::vector<Color> colors{labelColor};
     std::vector<float> sizes{fontSize};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,12 @@
 #include "platform/core/Math.h"
 
 namespace engine {
+
+// Text comes from downloads and players too: no size tag may ask for a font
+// bigger than this (in the label's units; the screen is 1080 wide), and only
+// this many bytes of a label's text are set (cut at a character boundary).
+inline constexpr float kMaxRichTextSize = 400;
+inline constexpr std::size_t kMaxLabelTextBytes = 8192;
 
 // A stretch of a label's text drawn in one style. `text` may hold line breaks.
 struct TextRun {
@@ -25,7 +32,8 @@ struct TextRun {
 // applied, nested as written; a closing tag ends the innermost open one of its
 // kind. A tag colour replaces the label colour's red, green and blue and
 // multiplies its alpha. Adjacent runs of the same style are merged; empty
-// runs are dropped. The run texts together are always Label::plainText().
+// runs are dropped. The run texts together are always Label::plainText() of
+// the text's first kMaxLabelTextBytes; every size is within 1 to kMaxRichTextSize.
 std::vector<TextRun> richTextRuns(const std::string& text, Color labelColor, float fontSize, bool richText = true);
 
 // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "orange",

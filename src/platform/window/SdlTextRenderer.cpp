@@ -110,7 +110,12 @@ const SdlTextRenderer::Rendered* SdlTextRenderer::rendered(const std::string& te
     }
     Rendered r;
     r.lastUsed = frame_;
-    if (TTF_Font* f = font(style)) {
+    // A piece wider than any texture a graphics card takes (a hostile word) is not
+    // drawn: its surface alone would cost width x height x 4 bytes.
+    constexpr float kMaxPieceWidth = 16384;
+    if (width(text, style) > kMaxPieceWidth) {
+        Log::warning("SdlTextRenderer: a text piece too wide to draw is left out");
+    } else if (TTF_Font* f = font(style)) {
         // White, so one texture serves every colour: the colour is the vertices'.
         if (SDL_Surface* surface = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
             r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
