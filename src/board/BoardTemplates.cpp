@@ -1,4 +1,5 @@
 #include "board/BoardTemplates.h"
+#include "board/CluePlate.h"
 
 #include "board/BoardUI.h"
 #include "board/BoxGroupNumberUI.h"
@@ -294,10 +295,6 @@ engine::Prefab groupNumber(bool forLines) {
 }
 
 namespace {
-
-// The clues stand on a plate of the empty cells' sage, which every palette
-// colour stands out from, whatever colour the background has taken.
-const engine::Color CLUE_PLATE{0.77f, 0.855f, 0.76f, 1};
 
 BoxGroupNumberUI& buildBox(engine::GameObject& widget, const std::string& name, bool forLines,
                            const BoardPictures::Picture& plate) {

@@ -4,7 +4,11 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <array>
+#include <cmath>
+#include <cstdio>
 
+#include "board/CluePlate.h"
 #include "data/BuiltInContent.h"
 #include "data/ContentManager.h"
 #include "data/LanguageManager.h"
@@ -54,6 +58,64 @@ TEST_F(ShippedContent, EveryBuiltInLevelHasExactlyOneSolution) {
                 ++levels;
             }
     EXPECT_GE(levels, 20 + 18 + 10 + 6);
+}
+
+namespace {
+
+// CIE76: the distance of two sRGB colours in CIE L*a*b* (D65 white).
+double deltaE76(engine::Color first, engine::Color second) {
+    auto lab = [](engine::Color c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+        const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+        const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+        auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        return std::array<double, 3>{116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+    };
+    const auto a = lab(first), b = lab(second);
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+std::string hex(engine::Color c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<int>(std::lround(c.r * 255)),
+                  static_cast<int>(std::lround(c.g * 255)), static_cast<int>(std::lround(c.b * 255)));
+    return text;
+}
+
+// Two palette colours a player can tell apart, and each one's clue digits
+// readable on the clue plate.
+void expectDistinct(const std::vector<engine::Color>& palette) {
+    constexpr double JUST_TELLABLE = 10;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        EXPECT_GE(deltaE76(palette[i], CLUE_PLATE), JUST_TELLABLE) << hex(palette[i]) << " on the plate";
+        for (std::size_t j = i + 1; j < palette.size(); ++j)
+            EXPECT_GE(deltaE76(palette[i], palette[j]), JUST_TELLABLE) << hex(palette[i]) << " and " << hex(palette[j]);
+    }
+}
+
+}  // namespace
+
+TEST(PaletteDistance, TheMeasureTellsNearWhitesFromDistinctColours) {
+    EXPECT_NEAR(deltaE76({1, 1, 1}, {0, 0, 0}), 100, 0.01);
+    EXPECT_LT(deltaE76({0xF6 / 255.f, 0xFA / 255.f, 0xFD / 255.f}, {0xFD / 255.f, 0xFE / 255.f, 0xFE / 255.f}), 10);
+    EXPECT_NEAR(deltaE76({1, 0, 0}, {0, 0, 1}), 176.3, 0.5);
+}
+
+TEST_F(ShippedContent, EveryPaletteHoldsColoursAPlayerCanTellApart) {
+    for (PaintingsSO* database : databases())
+        for (const PaintingStructClass& painting : database->listOfPainting)
+            for (const LevelStructClass& level : painting.levelsStruct) {
+                SCOPED_TRACE(testing::Message() << C::toString(database->paintingGroup) << " painting " << painting.id
+                                                << " level " << level.id);
+                expectDistinct(level.colors);
+            }
+    ASSERT_FALSE(content->seasonSO.listOfSeasons.empty());
+    for (const auto& season : content->seasonSO.listOfSeasons) {
+        SCOPED_TRACE(SeasonsSO::toString(season.season));
+        expectDistinct(season.randomColors);
+    }
 }
 
 TEST_F(ShippedContent, ThePaintingDatabasesHaveTheirShapes) {

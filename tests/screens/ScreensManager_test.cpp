@@ -345,6 +345,7 @@ TEST(ButtonDisplayGallery, LevelLockAndWaitingForADownload) {
     engine::Button& button = *years.button;
     EXPECT_FALSE(button.interactable) << "locked below level 5";
     EXPECT_EQ(years.title->text, t.context.text("button_locked"));
+    EXPECT_NE(years.title->text.find('5'), std::string::npos) << "a locked button names the level that opens it";
     years.WaitForSynchro();
     EXPECT_EQ(years.title->text, t.context.text("wait_for_synchro"));
     t.profile().level = 5;
