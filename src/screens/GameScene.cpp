@@ -60,6 +60,7 @@
 #include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
 #include "screens/UiBuild.h"
+#include "screens/WinScreenParts.h"
 #include "screens/UiSprites.h"
 
 using engine::Color;
@@ -1183,6 +1184,7 @@ void GameScene::buildAll() {
     };
 
     madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
+    if (popups->popupInfo) WinScreenParts::build(ui, *popups->popupInfo, *game, *board);
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.

@@ -6,12 +6,17 @@
 
 #include "board/BtHypothese.h"
 #include "board/Game.h"
+#include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "screens/PopupManager.h"
+#include "screens/TextUtilsBV.h"
 #include "support/ScreenSight.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
@@ -125,5 +130,59 @@ TEST(CatPlacement, InPlayTheCatSitsClearOfTheBoardTheButtonsAndTheScreensEdge) {
             EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat));
             EXPECT_GT(catRect(*t.game->cat).width, 60) << "a cat a player can still see";
         }
+    }
+}
+
+// The win shows what the player earned: the painting, its stars, the level's
+// time and its coins, each on the screen, apart from one another and clear
+// of the cat's words and the popup's buttons; the next level shows none of it.
+TEST(PopupLook, TheWinShowsThePaintingItsStarsTheTimeAndTheCoins) {
+    for (const engine::ScreenInfo& shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        InALevel level(shape);
+        TestGame& t = *level.game;
+        Game& game = *t.game->game;
+        t.runFor(3);
+        t.solveLevel();
+        t.runFor(1.5);
+        ASSERT_TRUE(t.popupShown());
+        engine::Canvas::forceUpdateCanvases(t.scene);
+
+        ASSERT_TRUE(game.winPaintThumbnail && game.victoryLabel && game.finalTimeTxt && game.winCoinsTxt);
+        const engine::Image* stars = game.victoryLabel->getComponent<engine::Image>();
+        ASSERT_TRUE(stars);
+        EXPECT_NE(stars->sprite, nullptr);
+        const PaintingsSO& basic = *t.settings().basicPaintingSo;
+        EXPECT_GE(basic.getStars(1), 1) << "the painting is finished";
+        EXPECT_EQ(game.finalTimeTxt->text,
+                  TextUtilsBV::getStringTimer(static_cast<int>(basic.GetPaintingTime(basic.listOfPainting[0]))));
+        EXPECT_FALSE(game.winCoinsTxt->text.empty());
+
+        const engine::Rect screen = screenRect(t.scene);
+        const engine::Rect bubble = bubbleRect(*t.game->cat);
+        const std::vector<std::pair<std::string, const engine::GameObject*>> shown = {
+            {"painting", &game.winPaintThumbnail->gameObject()},
+            {"stars", game.victoryLabel.get()},
+            {"time", &game.finalTimeTxt->gameObject()},
+            {"coins", &game.winCoinsTxt->gameObject()},
+            {"ok", &t.game->widgets.popupOk->gameObject()}};
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, object] = shown[i];
+            ASSERT_TRUE(object->activeInHierarchy()) << name;
+            const engine::Rect r = object->transform().worldRect();
+            EXPECT_TRUE(rectInside(r, screen)) << name;
+            EXPECT_FALSE(rectsOverlap(r, bubble)) << name << " under the cat's words";
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(rectsOverlap(r, shown[j].second->transform().worldRect())) << name << " over " << shown[j].first;
+        }
+        EXPECT_TRUE(level.speaks());
+
+        ASSERT_TRUE(t.click(t.game->widgets.popupOk));
+        t.runFor(2);
+        ASSERT_TRUE(t.click(t.levelTile(2, 0)));
+        t.runFor(1);
+        ASSERT_TRUE(t.levelShown());
+        EXPECT_FALSE(game.victoryLabel->activeInHierarchy()) << "the next level shows no win";
+        EXPECT_FALSE(game.finalTimeTxt->gameObject().activeInHierarchy());
     }
 }
