@@ -40,6 +40,9 @@ void sizeClues(const NumberLists& lists, float blockSize, bool forLines) {
             auto* element = number->gameObject().getComponent<engine::LayoutElement>();
             if (!element) element = &number->gameObject().addComponent<engine::LayoutElement>();
             (forLines ? element->preferredWidth : element->preferredHeight) = length;
+            // A pooled clue may have stood in the other kind of holder: the
+            // length it had there would stretch this holder across.
+            (forLines ? element->preferredHeight : element->preferredWidth) = -1;
         }
     }
 }

@@ -113,8 +113,16 @@ TEST(MainRoad, TheTutorialsNextLevelsLayOutAllTheirClues) {
         ASSERT_TRUE(t.click(t.game->widgets.popupOk));
         t.runFor(2);
     }
-    // Past the tutorial, the wall's levels.
+    // Past the tutorial, the wall's levels: from painting 3 on, 5 x 5 boards of three colours.
     ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()) || t.shown(t.game->titleMenu()));
+    if (t.shown(t.game->titleMenu())) {
+        ASSERT_TRUE(t.click(t.game->widgets.basicGallery));
+        t.runFor(1);
+    }
+    ASSERT_TRUE(t.click(t.levelTile(3, 0)));
+    t.runFor(1);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_TRUE(cluesLaidOut(t)) << "wall painting 3";
 }
 
 namespace {
