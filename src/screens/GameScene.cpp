@@ -38,6 +38,7 @@
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
+#include "screens/LinkHandler.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
@@ -908,6 +909,9 @@ void GameScene::buildAll() {
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
     info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 400}, 28);
+    // Its text may carry a link (a support page): a tap on the link's words opens it.
+    info.labelTextContent->raycastTarget = true;
+    info.labelTextContent->gameObject().addComponent<LinkHandler>();
     widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
                                       [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
     info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);

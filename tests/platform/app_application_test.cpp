@@ -14,8 +14,10 @@
 #include "platform/app/ProcessLauncher.h"
 #include "platform/app/SystemLanguage.h"
 #include "platform/core/Log.h"
+#include "support/RecordingLauncher.h"
 
 using namespace engine;
+using zarnikel::testing::OpenerSeam;
 
 namespace {
 
@@ -29,23 +31,6 @@ struct TempDir {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
-};
-
-struct RecordingLauncher : ProcessLauncher {
-    std::vector<std::vector<std::string>> launched;
-    bool succeed = true;
-    bool launch(const std::vector<std::string>& argv, std::string& error) override {
-        launched.push_back(argv);
-        if (!succeed) error = "cannot start xdg-open: No such file or directory";
-        return succeed;
-    }
-};
-
-// Puts a recorder in place of the real opener for one test.
-struct OpenerSeam {
-    std::shared_ptr<RecordingLauncher> recorder = std::make_shared<RecordingLauncher>();
-    std::shared_ptr<ProcessLauncher> previous = Application::setProcessLauncher(recorder);
-    ~OpenerSeam() { Application::setProcessLauncher(previous); }
 };
 
 }  // namespace
