@@ -33,6 +33,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "screens/AppearWithBrushes.h"
+#include "screens/BubblyButtonsManager.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
@@ -43,6 +44,7 @@
 #include "screens/Options.h"
 #include "screens/Painting.h"
 #include "screens/GameLevelLink.h"
+#include "screens/GamePanelHandler.h"
 #include "screens/GameScreensLink.h"
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
@@ -670,6 +672,8 @@ void GameScene::buildAll() {
         widget.setParent(&levelView, false);
         // A little above the middle: the tallest boards then clear the pencil bar.
         widget.transform().setAnchoredPosition({0, 25});
+        // Two fingers (or Ctrl and the wheel) zoom the board.
+        widget.addComponent<GamePanelHandler>();
         BoardUI* boardUI = widget.getComponent<BoardUI>();
         boardUI->canvasUI = &canvasObject;
         boardUI->board = board;
@@ -896,6 +900,11 @@ void GameScene::buildAll() {
         return engine::Ref<GameObject>(&sub);
     };
     info.connexionPanel = subPanel("ConnexionPanel");
+    GameObject& waiting = ui.rect(*info.connexionPanel, "ConnectWaitingCircle", kCenter, {0, -150}, {90, 90});
+    ui.image(waiting, Color::white(), "ui/icons/restart").raycastTarget = false;
+    waiting.addComponent<LoadingCircle>();
+    waiting.setActive(false);
+    widgets.connectWaitingCircle = &waiting;
     info.connexionConfirm = subPanel("ConnexionConfirm");
     info.connexionModule = subPanel("ConnexionModule");
     info.supportPanel = subPanel("SupportPanel");

@@ -87,6 +87,8 @@ public:
         engine::Ref<engine::Button> backButton, pauseButton, quickOptionsButton, personnalButton;
         engine::Ref<engine::Button> replayButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+        // The sign-in's waiting circle, on the popup's sign-in panel; hidden until a sign-in shows it.
+        engine::Ref<engine::GameObject> connectWaitingCircle;
     } widgets;
 
     // The screens' objects, by the switcher's names.

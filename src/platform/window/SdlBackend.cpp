@@ -23,6 +23,7 @@
 #include "platform/window/SdlCanvasRenderer.h"
 #include "platform/window/SdlLibrary.h"
 #include "platform/window/TouchTracker.h"
+#include "platform/window/WheelPinch.h"
 
 namespace engine {
 
@@ -82,6 +83,7 @@ struct SdlBackend::Impl {
     Scene* attached = nullptr;
 
     TouchTracker touches;
+    WheelPinch wheelPinch;
     bool touchesSeen = false;
     int targetFrameRate = 60;
     bool screenMaySleep = true;
@@ -246,7 +248,14 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
             case SDL_KEYUP:
                 if (isBack(e.key.keysym.sym)) input.backUp();
+                if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) m.wheelPinch.ctrlReleased();
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                                    : e.wheel.y);
+                m.wheelPinch.wheel(notches, (SDL_GetModState() & KMOD_CTRL) != 0);
+                break;
+            }
             case SDL_TEXTINPUT:
                 input.typeText(e.text.text);
                 break;
@@ -257,6 +266,8 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
         }
     }
+    if ((SDL_GetModState() & KMOD_CTRL) == 0) m.wheelPinch.ctrlReleased();
+    input.setWheelPinch(m.wheelPinch.scale());
     if (m.touchesSeen) {
         input.setTouches(m.touches.frame());
         m.touchesSeen = !m.touches.empty();
