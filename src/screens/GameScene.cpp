@@ -338,6 +338,8 @@ engine::GameObject* GameScene::launchMenu() const { return screens ? screens->la
 engine::GameObject* GameScene::titleMenu() const { return screens ? screens->titleMenu.get() : nullptr; }
 
 std::unique_ptr<GameScene> GameScene::build(engine::Scene& scene, GameSceneSettings settings) {
+    if (settings.assetsFolder.empty())
+        engine::Log::error("GameScene: no assets folder given; the game has no pictures, sounds or built-in content");
     std::unique_ptr<GameScene> game(new GameScene(scene, std::move(settings)));
     if (!game->settings_.storage) {
         game->ownStorage_ = std::make_unique<engine::Storage>(engine::Application::persistentDataPath());

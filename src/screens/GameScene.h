@@ -41,7 +41,7 @@ class Storage;
 struct GameSceneSettings {
     engine::Storage* storage = nullptr;  // none: the app's persistent data folder
     engine::KeyValueStore* keyValueStore = nullptr;
-    std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR;
+    std::filesystem::path assetsFolder;  // the game's data files; the program gives it
     std::optional<GameServer> server;  // none: the configured game server
     // The board's on-screen part (BoardUI); none: the cells are not laid out.
     BoardDisplay* boardDisplay = nullptr;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -152,7 +153,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
 
     int width = 0, height = 0;
     windowSizeFor(screen, width, height);
-    impl->window = SDL_CreateWindow("Zarnikel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    impl->window = SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
         whyNot = "cannot open a window: " + SdlLibrary::lastError();
