@@ -14,6 +14,8 @@
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/ScreenCapture.h"
 #include "platform/core/Scene.h"
+#include "platform/net/HttpTransfer.h"
+#include "platform/tasks/ThreadPool.h"
 #include "platform/texture/Png.h"
 #include "platform/window/SdlBackend.h"
 
@@ -107,14 +109,8 @@ void printFrameStats(const engine::SdlBackend& window) {
                 draws.percentile(0.5) * 1000, draws.percentile(0.99) * 1000);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The engine knows no game: the window's title and the data folder are ours to give.
-    engine::Application::setIdentity("Zarnikel", "zarnikel");
-    Options options;
-    if (int code = parse(argc, argv, options); code != 0) return code < 0 ? 0 : code;
-
+// The scene and everything on it, from start to the last frame. Returns the exit code.
+int play(const Options& options) {
     engine::Scene scene;
     std::unique_ptr<engine::SdlBackend> window;
     if (options.headless) {
@@ -166,5 +162,24 @@ int main(int argc, char** argv) {
         std::printf("Zarnikel: headless run finished after %llu frames (%.2f s of game time)\n",
                     static_cast<unsigned long long>(loop.framesRun()), scene.time().time);
     }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The engine knows no game: the window's title and the data folder are ours to give.
+    engine::Application::setIdentity("Zarnikel", "zarnikel");
+    Options options;
+    if (int code = parse(argc, argv, options); code != 0) return code < 0 ? 0 : code;
+
+    // Before any worker can start a web request: the library's set-up is not
+    // thread-safe, and done late on a worker it races the exit's teardown.
+    engine::initialiseHttp();
+    const int code = play(options);
+    // The scene is gone, so its web requests are aborting; what is left on the
+    // pool (a save being written) finishes and every worker is joined before
+    // the process tears its libraries down.
+    engine::ThreadPool::shared().shutdown();
     return code;
 }

@@ -2,7 +2,8 @@
 // seeds: Google Benchmark timings of single attempts (counting column step
 // and the literal in-memory enumeration), then a report of levels per second,
 // attempts per level, time to a level, candidate counts, memory, and the
-// verdict of an independent SAT check on a sample.
+// verdict of an independent SAT check on a sample, and the column step's
+// memory as the allocator sees it.
 //
 //   generator_bench [benchmark flags]   timings and the report
 //   generator_bench --dump              every level of the report run, one per line
@@ -19,12 +20,73 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
 #include "SatChecker.h"
+#include "board/ListExtension.h"
 #include "madness/NonogramSolver.h"
 #include "madness/RandomManager.h"
+#include "madness/RandomManagerGeneration.h"
 #include "madness/SeedBuilder.h"
+
+// ---- heap accounting: every allocation of this process goes through here,
+// so the memory of a call is read from the allocator, not from the call.
+namespace heap {
+std::atomic<std::size_t> current{0};
+std::atomic<std::size_t> peak{0};
+
+void* take(void* p) {
+    if (!p) throw std::bad_alloc();
+    const std::size_t now = current.fetch_add(malloc_usable_size(p), std::memory_order_relaxed) + malloc_usable_size(p);
+    std::size_t seen = peak.load(std::memory_order_relaxed);
+    while (now > seen && !peak.compare_exchange_weak(seen, now, std::memory_order_relaxed)) {}
+    return p;
+}
+void give(void* p) noexcept {
+    if (!p) return;
+    current.fetch_sub(malloc_usable_size(p), std::memory_order_relaxed);
+    std::free(p);
+}
+void* aligned(std::size_t n, std::align_val_t a) {
+    const std::size_t alignment = static_cast<std::size_t>(a);
+    return take(std::aligned_alloc(alignment, (n + alignment - 1) / alignment * alignment));
+}
+
+// The most heap held above the level at construction, while the object lives.
+class Watch {
+public:
+    Watch() : base_(current.load()) { peak.store(base_); }
+    std::size_t peakAbove() const { return peak.load() - base_; }
+
+private:
+    std::size_t base_;
+};
+}  // namespace heap
+
+void* operator new(std::size_t n) { return heap::take(std::malloc(n ? n : 1)); }
+void* operator new[](std::size_t n) { return heap::take(std::malloc(n ? n : 1)); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    void* p = std::malloc(n ? n : 1);
+    return p ? heap::take(p) : nullptr;
+}
+void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept { return operator new(n, t); }
+void* operator new(std::size_t n, std::align_val_t a) { return heap::aligned(n, a); }
+void* operator new[](std::size_t n, std::align_val_t a) { return heap::aligned(n, a); }
+void operator delete(void* p) noexcept { heap::give(p); }
+void operator delete[](void* p) noexcept { heap::give(p); }
+void operator delete(void* p, std::size_t) noexcept { heap::give(p); }
+void operator delete[](void* p, std::size_t) noexcept { heap::give(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { heap::give(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { heap::give(p); }
+void operator delete(void* p, std::align_val_t) noexcept { heap::give(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { heap::give(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { heap::give(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { heap::give(p); }
 
 namespace {
 
@@ -105,6 +167,52 @@ long peakRssKb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// The column steps of attempt n run one by one as the generation runs them,
+// each watched by the allocator: the most heap one step held above its
+// caller, and the figure the step reported about itself.
+struct ColumnStepMemory {
+    std::size_t measured = 0;
+    std::size_t reported = 0;
+};
+
+ColumnStepMemory measureColumnSteps(int sizeIndex, std::uint32_t n, RM::ColumnStepKind kind) {
+    const Size& size = SIZES[sizeIndex];
+    const std::uint32_t seed = 1'000'003u * static_cast<std::uint32_t>(sizeIndex + 1) + 7u * n;
+    engine::SeededRandom clues(seed), orderSource(seed ^ 0x9E3779B9u);
+    RM::GenerationStats stats;
+    RM::GenerationOptions options;
+    options.columnStep = kind;
+    options.literalCandidateCap = kind == RM::ColumnStepKind::Literal ? LITERAL_CAP : 0;
+    options.stats = &stats;
+    RM::Generation g(size.rows, size.columns, engine::CancellationToken{}, options);
+    g.drawRowClues(clues);
+    g.EliminitateTabPossibilitiesFromLineNumbers();
+    g.countFixedCells();
+    std::vector<int> order(static_cast<std::size_t>(size.columns));
+    for (int c = 0; c < size.columns; ++c) order[static_cast<std::size_t>(c)] = c;
+    ListExtension::Shuffle(order, orderSource);
+
+    ColumnStepMemory memory;
+    std::vector<RM::SlotPossibilities> column(static_cast<std::size_t>(size.rows));
+    while (!order.empty()) {
+        const int c = order.back();
+        for (int r = 0; r < size.rows; ++r) column[static_cast<std::size_t>(r)] = g.slot(r, c);
+        std::optional<std::vector<RM::SlotPossibilities>> chosen;
+        {
+            const heap::Watch watch;
+            chosen = kind == RM::ColumnStepKind::Literal
+                         ? RM::getSinglePossibilitiesLiteral(column, engine::CancellationToken{}, LITERAL_CAP, &stats)
+                         : RM::getSinglePossibilities(column, engine::CancellationToken{}, &stats);
+            memory.measured = std::max(memory.measured, watch.peakAbove());
+        }
+        if (!chosen) break;
+        g.settleColumn(c, *chosen, order.size() == 1);
+        order.pop_back();
+    }
+    memory.reported = stats.largestWorkingBytes;
+    return memory;
 }
 
 bool playable(const std::string& level, const Size& size) {
@@ -212,6 +320,23 @@ void printReport() {
                     static_cast<double>(literalBytes) / (1024.0 * 1024.0),
                     static_cast<unsigned long long>(literalCandidates), static_cast<unsigned long long>(LITERAL_CAP), cut,
                     identical, size.literalAttempts);
+    }
+    std::printf("\nColumn-step memory measured by the allocator (heap held above the caller, "
+                "the most of any one step; in brackets the figure the step reports)\n");
+    for (int i = 0; i < SIZE_COUNT; ++i) {
+        ColumnStepMemory counting, literal;
+        for (int n = 0; n < SIZES[i].literalAttempts; ++n) {
+            for (const auto kind : {RM::ColumnStepKind::Counting, RM::ColumnStepKind::Literal}) {
+                const ColumnStepMemory m = measureColumnSteps(i, static_cast<std::uint32_t>(n), kind);
+                ColumnStepMemory& total = kind == RM::ColumnStepKind::Counting ? counting : literal;
+                total.measured = std::max(total.measured, m.measured);
+                total.reported = std::max(total.reported, m.reported);
+            }
+        }
+        std::printf("  %s over %d attempts: counting %.1f KiB (%.1f KiB), literal %.1f KiB (%.1f KiB)\n",
+                    SIZES[i].name, SIZES[i].literalAttempts, static_cast<double>(counting.measured) / 1024.0,
+                    static_cast<double>(counting.reported) / 1024.0, static_cast<double>(literal.measured) / 1024.0,
+                    static_cast<double>(literal.reported) / 1024.0);
     }
     std::printf("\nprocess peak resident memory: %.1f MiB\n", static_cast<double>(peakRssKb()) / 1024.0);
 }

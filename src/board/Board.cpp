@@ -5,10 +5,13 @@
 #include "board/ErrorSprite.h"
 #include "board/LineClue.h"
 #include "data/DataContext.h"
+#include "data/LevelsSO.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+
+static_assert(LevelsSO::MAX_SIDE == Board::MAX_SIDE, "the level reader refuses what the board cannot play");
 
 namespace {
 
@@ -329,6 +332,8 @@ void Board::LoadBoardFromSaveData() {
         engine::Log::error("the level in progress (level " + std::to_string(saved.continueLevelId) +
                            ") is dropped: " + why);
         data->resetContinueLevel();
+        // Written at once, or the bad record would be read again after a restart.
+        DataContext::current().save();
         return;
     }
 

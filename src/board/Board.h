@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <span>
@@ -243,6 +244,9 @@ public:
     std::vector<bool> errorColumnSave;
     std::vector<std::vector<bool>> lineArrayListNumbersSave;
     std::vector<std::vector<bool>> columnArrayListNumbersSave;
+    // The undo list as it was when the hypothesis began, put back by a cancel
+    // with the colours, so no undo taken meanwhile is lost and no guess stays.
+    std::deque<Slot::actionQueueElement> slotQueueSaved;
 
     // The draws of the coin roll, the drops and the tools.
     engine::RandomSource& random();

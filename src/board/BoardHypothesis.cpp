@@ -42,6 +42,7 @@ void Board::saveBoard(bool pHypotheseMode) {
         errorColumnSave[column] = highlighted(errorSpritesColumn, column);
         columnArrayListNumbersSave[column] = ticks(columnArrayListNumbers, column);
     }
+    slotQueueSaved = Slot::slotQueue;
     hypotheseStarted = true;
 }
 
@@ -52,6 +53,7 @@ void Board::acceptHypothese() {
     hypotheseStarted = false;
     reinitAllSlotsSize(true);
     slotColorSaved.clear();
+    slotQueueSaved.clear();
 }
 
 void Board::cancelHypothese(bool isForReinit) {
@@ -59,16 +61,20 @@ void Board::cancelHypothese(bool isForReinit) {
     if (BtMagic* magic = magicButton()) magic->setInteractibility(true);
     if (BtHypothese* button = hypotheseButton()) button->setToggleSilently(false);
 
-    // What the hypothesis painted cannot come back through undo.
-    if (hypotheseStarted) {
+    const std::size_t cells = static_cast<std::size_t>(numberOfLines) * static_cast<std::size_t>(numberOfColumns);
+    const bool restore = !isForReinit && !slotColorSaved.empty() && slotColorSaved.size() == cells;
+    // What the hypothesis painted cannot come back through undo: the list of
+    // the moment it began comes back with its colours.
+    if (hypotheseStarted && restore) {
+        Slot::slotQueue = slotQueueSaved;
+    } else if (hypotheseStarted) {
         const std::size_t start =
             static_cast<std::size_t>(std::max(0, Slot::indexOfLastActionQueueElementBeforeHypothese));
         if (Slot::slotQueue.size() > start) Slot::slotQueue.resize(start);
     }
     hypotheseStarted = false;
+    slotQueueSaved.clear();
 
-    const std::size_t cells = static_cast<std::size_t>(numberOfLines) * static_cast<std::size_t>(numberOfColumns);
-    const bool restore = !isForReinit && !slotColorSaved.empty() && slotColorSaved.size() == cells;
     if (restore) loadBoard(std::span<const int>(slotColorSaved));
     reinitAllSlotsSize(false);
 
@@ -94,6 +100,7 @@ bool Board::takeBackHypotheseStart() {
     if (!lastRecordStartsHypothese()) return false;
     reinitAllSlotsSize(false);
     hypotheseStarted = false;
+    slotQueueSaved.clear();
     return true;
 }
 
@@ -103,5 +110,6 @@ void Board::dropHypotheseSnapshot() {
     errorColumnSave.clear();
     lineArrayListNumbersSave.clear();
     columnArrayListNumbersSave.clear();
+    slotQueueSaved.clear();
     hypotheseStarted = false;
 }

@@ -314,6 +314,9 @@ BoxGroupNumberUI& buildBox(engine::GameObject& widget, const std::string& name, 
     else
         filledLayout<engine::HorizontalLayoutGroup>(box, engine::TextAnchor::UpperLeft);
     BoxGroupNumberUI& group = box.addComponent<BoxGroupNumberUI>();
+    // The holders are made once per scene and refilled by every board: a box
+    // hidden between levels (or for a smaller board) keeps them.
+    group.resetObjectState = SpawnableBehaviour::MANUAL;
     group.groupTemplate = groupNumber(forLines);
     engine::GameObject& first = box.scene().createObject(group.groupTemplate.name, &box);
     group.groupTemplate.build(first);

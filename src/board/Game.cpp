@@ -452,6 +452,7 @@ void Game::Undo() {
         cell->reverse(last.color, last.state, last.colorIndex, last.isHypothese, isInHypotheseModeValue);
     }
     Slot::slotQueue.pop_back();
+    Slot::undoRecordTakenBack();
     if (cell && board) board->checkThisSlot(*cell);
 }
 

@@ -286,6 +286,13 @@ void Game::handleSlotTouch(Slot& slot) {
         return;
     }
 
+    // A guess that would push the hypothesis's first record out of the undo
+    // list is refused: undo could no longer end the hypothesis.
+    if (isInHypotheseModeValue && Slot::hypothesisRecordsFull()) {
+        if (neighbours.sound) neighbours.sound->playSound(BoardSoundPlayer::ERROR);
+        return;
+    }
+
     if (currentColorIndex < 0) {
         if (slot.currentColorIndex != -1 && !slot.isFirstHypothese) {
             if (isInHypotheseModeValue && firstHypotheseMode) {
@@ -352,6 +359,14 @@ void Game::HandleMagicButton() {
 }
 
 void Game::Hypothese(bool value) {
+    // While a won board's jingle plays a guess would hide the win from the
+    // victory: the toggle goes back off and the mode stays off.
+    if (value && victoryPending_ && !isInHypotheseModeValue && !DestroyHypothese) {
+        if (neighbours.tools) neighbours.tools->setHypothesisToggleSilently(false);
+        isInHypotheseModeValue = false;
+        DestroyHypothese = false;
+        return;
+    }
     if (!gameIsOver && !DestroyHypothese) {
         isInHypotheseModeValue = value;
         GameBoardTools* tools = neighbours.tools;

@@ -62,6 +62,21 @@ engine::Routine Game::victoryRoutine(float delay, bool byTimeOut) {
     if (victoryPending_ || gameIsOver) co_return;
     victoryPending_ = true;
     victoryByTimeOut_ = byTimeOut;
+    // A victory stopped before it ended the level (its object left the scene,
+    // or it found the level not playable) leaves nothing pending, so the next
+    // winning check starts it again.
+    // The level goes on as before it, clock included, so a run out of time
+    // tries again at the next fixed step.
+    struct Pending {
+        Game& game;
+        bool pausedBefore;
+        ~Pending() {
+            if (game.gameIsOver) return;
+            game.victoryPending_ = false;
+            game.victoryByTimeOut_.reset();
+            game.pause = pausedBefore;
+        }
+    } pending{*this, pause};
 
     if (!isMadnessTurn())
         if (PlayerInfo* p = profile()) p->addPlayingTime(static_cast<int>(timeFromStartValue));

@@ -1,5 +1,7 @@
 #include "board/PaintThumbnail.h"
 
+#include <algorithm>
+
 #include "board/GameScreens.h"
 #include "board/PaintingTile.h"
 #include "data/ContentManager.h"
@@ -80,11 +82,19 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
         return;
     }
     const LevelStructClass& first = levels.front();
-    const int tileRows = static_cast<int>(levels.size()) / tilesPerRow;
+    const int tileRows = static_cast<int>(levels.size() / static_cast<std::size_t>(tilesPerRow));
     const int tileColumns = first.numberOfColumns;
     const int tileLines = linesOf(first);
-    numberOfColumns = tilesPerRow * tileColumns;
-    numberOfLines = tileRows * tileLines;
+    // In 64 bits: a damaged database could ask for a picture past any int.
+    const long long width = static_cast<long long>(tilesPerRow) * tileColumns;
+    const long long height = static_cast<long long>(tileRows) * tileLines;
+    if (width > MAX_TEXTURE_SIDE || height > MAX_TEXTURE_SIDE) {
+        engine::Log::error("painting " + std::to_string(painting.id) + " would be a picture of " +
+                           std::to_string(width) + " x " + std::to_string(height) + " cells; not drawn");
+        return;
+    }
+    numberOfColumns = static_cast<int>(width);
+    numberOfLines = static_cast<int>(height);
     auto texture = std::make_shared<engine::Texture2D>(numberOfColumns, numberOfLines);
 
     if (engine::GridLayoutGroup* grid = gridLayoutGroup.get()) {
@@ -124,13 +134,15 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
                 listToRemove.emplace_back(&button);
             }
 
+            // Every tile takes the first tile's size; a larger one is cut to it.
+            const int levelColumns = std::min<int>(level.numberOfColumns, tileColumns);
             for (int i = 0; i < tileLines; ++i)
-                for (int j = 0; j < level.numberOfColumns; ++j) {
+                for (int j = 0; j < levelColumns; ++j) {
                     const int d = digitAt(digits, i * level.numberOfColumns + j);
                     engine::Color color = (r + i + j) % 2 == 1 ? CHECKER_GREY : CHECKER_WHITE;
                     if ((finished || continuing) && d != EMPTY_DIGIT && d < static_cast<int>(level.colors.size()))
                         color = level.colors[static_cast<std::size_t>(d)];
-                    if (continuing && (i == 0 || j == 0 || i == tileLines - 1 || j == level.numberOfColumns - 1))
+                    if (continuing && (i == 0 || j == 0 || i == tileLines - 1 || j == levelColumns - 1))
                         color = frame;
                     texture->setPixel(c * tileColumns + j, numberOfLines - (r * tileLines + i) - 1, color);
                 }
@@ -141,6 +153,11 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
 void PaintThumbnail::drawTexture(const LevelStructClass& level, bool isRandom) {
     const int columns = level.numberOfColumns;
     const int lines = linesOf(level);
+    if (columns > MAX_TEXTURE_SIDE || lines > MAX_TEXTURE_SIDE) {
+        engine::Log::error("level " + std::to_string(level.id) + " of " + std::to_string(lines) + " x " +
+                           std::to_string(columns) + " cells is not drawn");
+        return;
+    }
     auto texture = std::make_shared<engine::Texture2D>(std::max(columns, 0), lines);
     for (int i = 0; i < lines; ++i)
         for (int j = 0; j < columns; ++j) {

@@ -29,6 +29,8 @@ class Texture2D;
 class PaintThumbnail : public SpawnableBehaviour {
 public:
     static constexpr int EMPTY_DIGIT = 9;
+    // A picture of more cells a side than any painting has is not drawn.
+    static constexpr int MAX_TEXTURE_SIDE = 1024;
 
     int numberOfLines = 0;
     int numberOfColumns = 0;

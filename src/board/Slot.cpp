@@ -1,5 +1,7 @@
 #include "board/Slot.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
@@ -233,10 +235,27 @@ void Slot::setPicture(const std::shared_ptr<engine::Sprite>& picture) {
 
 void Slot::addRecord() {
     slotQueue.push_back({currentState, spriteColor, engine::Ref<Slot>(this), currentColorIndex, isHypotheseSlot});
-    if (static_cast<int>(slotQueue.size()) > nbMaxOfSlotInSlotQueue) {
-        if (indexOfLastActionQueueElementBeforeHypothese > 0) --indexOfLastActionQueueElementBeforeHypothese;
-        slotQueue.pop_front();
-    }
+    if (static_cast<int>(slotQueue.size()) <= nbMaxOfSlotInSlotQueue) return;
+    // During a hypothesis only the records from before it may go: its first
+    // record is what ends it on undo. The controller refuses the change that
+    // would need more room (hypothesisRecordsFull), so this keeps at most a
+    // tool's few extra records.
+    Board* owner = board.get();
+    const BoardLevelController* game = owner ? owner->services.game : nullptr;
+    const bool hypothesis = game && game->isInHypotheseMode();
+    if (hypothesis && indexOfLastActionQueueElementBeforeHypothese <= 0) return;
+    if (indexOfLastActionQueueElementBeforeHypothese > 0) --indexOfLastActionQueueElementBeforeHypothese;
+    slotQueue.pop_front();
+}
+
+bool Slot::hypothesisRecordsFull() {
+    return indexOfLastActionQueueElementBeforeHypothese <= 0 &&
+           static_cast<int>(slotQueue.size()) >= nbMaxOfSlotInSlotQueue;
+}
+
+void Slot::undoRecordTakenBack() {
+    indexOfLastActionQueueElementBeforeHypothese =
+        std::min(indexOfLastActionQueueElementBeforeHypothese, static_cast<int>(slotQueue.size()));
 }
 
 void Slot::showSprite(bool shown) {

@@ -50,6 +50,12 @@ public:
     // The list length when hypothesis mode began; follows the list when its
     // oldest records are dropped.
     static int indexOfLastActionQueueElementBeforeHypothese;
+    // In hypothesis mode: every record of the full list belongs to the
+    // hypothesis, so one more change would have to drop its first record.
+    static bool hypothesisRecordsFull();
+    // After undo dropped the last record: a hypothesis start past the end of
+    // the list comes back to it (undo reached paint from before the hypothesis).
+    static void undoRecordTakenBack();
 
     // The cell widget: its image, its colour-blind symbol and its highlight,
     // showing the board's pictures.

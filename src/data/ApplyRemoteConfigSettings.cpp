@@ -6,16 +6,21 @@
 namespace {
 
 // The five counts; an answer that lacks one leaves the content as it is.
+// Each starts downloads up to it, so a count past what the server could
+// plausibly hold (a century of years, thousands of paintings) refuses the
+// whole answer rather than asking for millions of galleries.
 struct Count {
     const char* key;
     std::int32_t ApplyRemoteConfigSettings::*field;
+    std::int32_t least;
+    std::int32_t most;
 };
 constexpr Count COUNTS[] = {
-    {"basic_number_of_galleries", &ApplyRemoteConfigSettings::basic_number_of_galleries},
-    {"year_number_of_difficulties", &ApplyRemoteConfigSettings::year_number_of_difficulties},
-    {"year_number_of_galleries", &ApplyRemoteConfigSettings::year_number_of_galleries},
-    {"fresco_number_of_paintings", &ApplyRemoteConfigSettings::fresco_number_of_paintings},
-    {"story_number_of_paintings", &ApplyRemoteConfigSettings::story_number_of_paintings},
+    {"basic_number_of_galleries", &ApplyRemoteConfigSettings::basic_number_of_galleries, 0, 500},
+    {"year_number_of_difficulties", &ApplyRemoteConfigSettings::year_number_of_difficulties, 1, 20},
+    {"year_number_of_galleries", &ApplyRemoteConfigSettings::year_number_of_galleries, 0, 100},
+    {"fresco_number_of_paintings", &ApplyRemoteConfigSettings::fresco_number_of_paintings, 0, 1000},
+    {"story_number_of_paintings", &ApplyRemoteConfigSettings::story_number_of_paintings, 0, 5000},
 };
 
 std::string versionText(const engine::Json& value) {
@@ -28,7 +33,23 @@ std::string versionText(const engine::Json& value) {
 }  // namespace
 
 ApplyRemoteConfigSettings::ApplyRemoteConfigSettings(engine::Storage& storage, const std::string& serverHost)
-    : config_(storage, CACHE_FILE, serverHost.empty() ? std::string() : serverHost + CONFIG_PATH) {}
+    : config_(storage, CACHE_FILE, serverHost.empty() ? std::string() : serverHost + CONFIG_PATH,
+              std::chrono::seconds(30), &ApplyRemoteConfigSettings::checkCounts) {}
+
+std::string ApplyRemoteConfigSettings::checkCounts(const engine::Json& values) {
+    for (const Count& count : COUNTS) {
+        if (!values.contains(count.key)) continue;
+        const engine::Json value = values.get(count.key);
+        constexpr std::int64_t NOT_WHOLE = INT64_MIN;
+        const std::int64_t number = value.isNumber() ? value.asInt64(NOT_WHOLE) : NOT_WHOLE;
+        if (number == NOT_WHOLE)
+            return std::string(count.key) + " is not a whole number: " + value.dump().substr(0, 40);
+        if (number < count.least || number > count.most)
+            return std::string(count.key) + " = " + std::to_string(number) + " is outside " +
+                   std::to_string(count.least) + " to " + std::to_string(count.most);
+    }
+    return {};
+}
 
 void ApplyRemoteConfigSettings::start() {
     engine::Log::info("remote awake");

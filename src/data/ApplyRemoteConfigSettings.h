@@ -58,6 +58,10 @@ public:
     void RemoteConfigLoaded(const engine::RemoteConfig::Answer& answer);
     // `withCounts`: push the five content counts too.
     void reportChange(bool withCounts);
+    // Why an answer cannot be used ("" when it can): a content count that is
+    // not a whole number or lies outside its plausible range. Checked before
+    // the answer is cached, so a bad one cannot come back at the next start.
+    static std::string checkCounts(const engine::Json& values);
 
     bool answered() const { return answered_; }
     engine::RemoteConfig::Origin origin() const { return origin_; }

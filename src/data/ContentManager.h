@@ -154,6 +154,11 @@ public:
     // connection error otherwise.
     void RedownloadAllPaintingsSO();
 
+    // At most this many level downloads are in flight at once; the others
+    // wait their turn, however many galleries a count asks for.
+    static constexpr int MAX_PARALLEL_DOWNLOADS = 4;
+    int downloadsRunning() const { return downloadsRunning_; }
+
     // The level documents of a reply: the pieces after the first, each with
     // its declaration in front.
     static std::vector<std::string> splitDocuments(const std::string& body);
@@ -187,6 +192,7 @@ private:
     // The databases as shipped, for the full re-download.
     std::array<PaintingsSO, 5> pristine_;
     int weekInFlight_ = 0;
+    int downloadsRunning_ = 0;
     bool textDownloadInFlight_ = false;
 
     friend class BuiltInContent;

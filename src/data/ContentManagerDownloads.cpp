@@ -1,6 +1,7 @@
 // The downloads of level documents from the game server, the remote counts
 // that start them, the weekly import and the full re-download.
 #include <algorithm>
+#include <exception>
 
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
@@ -33,6 +34,15 @@ bool refused(const ServerCall& call, std::string& error) {
     }
     return false;
 }
+
+// Holds one of the content manager's download places while a download runs.
+struct DownloadTurn {
+    int& running;
+    explicit DownloadTurn(int& count) : running(count) { ++running; }
+    ~DownloadTurn() { --running; }
+    DownloadTurn(const DownloadTurn&) = delete;
+    DownloadTurn& operator=(const DownloadTurn&) = delete;
+};
 
 void finish(const std::shared_ptr<DownloadBatch>& batch, bool succeeded, const std::string& error) {
     if (batch) batch->ended(succeeded, error);
@@ -109,22 +119,26 @@ std::vector<std::string> ContentManager::splitDocuments(const std::string& body)
 std::optional<std::vector<LevelStructClass>> ContentManager::readLevels(const std::vector<std::string>& documents,
                                                                         std::size_t count, int firstLevelId,
                                                                         std::string& error) {
-    std::vector<LevelStructClass> levels;
-    for (std::size_t i = 0; i < count && i < documents.size(); ++i) {
-        LevelsSO::Result read = LevelsSO::FillData(documents[i], firstLevelId + static_cast<int>(i), true);
-        if (!read.ok()) {
-            error = read.error;
-            return std::nullopt;
+    // Whatever the reply holds, its reading fails this download alone.
+    try {
+        std::vector<LevelStructClass> levels;
+        for (std::size_t i = 0; i < count && i < documents.size(); ++i) {
+            LevelsSO::Result read = LevelsSO::FillData(documents[i], firstLevelId + static_cast<int>(i), true);
+            if (!read.ok()) {
+                error = read.error;
+                return std::nullopt;
+            }
+            levels.push_back(std::move(read.level));
         }
-        levels.push_back(std::move(read.level));
+        return levels;
+    } catch (const std::exception& e) {
+        error = std::string("exception : ") + e.what();
+        engine::Log::error(error);
+        return std::nullopt;
     }
-    return levels;
 }
 
-void ContentManager::padProgress(PaintingsSO& database) {
-    if (PaintingSaveData* record = database.GetPaintingSaveData())
-        record->Reinit(database.GetNumberOfLevel(), database.GetNumberOfPainting());
-}
+void ContentManager::padProgress(PaintingsSO& database) { database.padSavedProgress(); }
 
 void ContentManager::speak(const std::string& key) {
     if (events.catSpeak) events.catSpeak((context_ ? *context_ : DataContext::current()).text(key), 2.0f);
@@ -156,6 +170,9 @@ int ContentManager::storyGroupSize() const {
 engine::Routine ContentManager::ImportBasicLevelFromWeb(int galleryId, std::shared_ptr<DownloadBatch> batch) {
     if (events.WaitForSynchro) events.WaitForSynchro(C::BASIC_PAINTING);
     ServerCall call(server, C::PATH_GET_BASIC_GALLERIE, idQuery(galleryId));
+    while (downloadsRunning_ >= MAX_PARALLEL_DOWNLOADS)
+        co_await engine::until([this] { return downloadsRunning_ < MAX_PARALLEL_DOWNLOADS; });
+    const DownloadTurn turn(downloadsRunning_);
     co_await call.send(scene());
     std::string error;
     PaintingsSO* database = getPaintingSO(C::BASIC_PAINTING);
@@ -189,6 +206,9 @@ engine::Routine ContentManager::ImportBasicLevelFromWeb(int galleryId, std::shar
 engine::Routine ContentManager::ImportYearLevelFromWeb(int yearId, std::shared_ptr<DownloadBatch> batch) {
     if (events.WaitForSynchro) events.WaitForSynchro(C::YEARS_PAINTING);
     ServerCall call(server, C::PATH_GET_YEAR_PAINTINGS, idQuery(yearId));
+    while (downloadsRunning_ >= MAX_PARALLEL_DOWNLOADS)
+        co_await engine::until([this] { return downloadsRunning_ < MAX_PARALLEL_DOWNLOADS; });
+    const DownloadTurn turn(downloadsRunning_);
     co_await call.send(scene());
     std::string error;
     PaintingsSO* database = getPaintingSO(C::YEARS_PAINTING);
@@ -237,6 +257,9 @@ engine::Routine ContentManager::ImportYearLevelFromWeb(int yearId, std::shared_p
 engine::Routine ContentManager::ImportFrescosLevelFromWeb(int frescoNumber, std::shared_ptr<DownloadBatch> batch) {
     if (events.WaitForSynchro) events.WaitForSynchro(C::FRESCO_PAINTING);
     ServerCall call(server, C::PATH_GET_FRESCO_PAINTING, idQuery(frescoNumber));
+    while (downloadsRunning_ >= MAX_PARALLEL_DOWNLOADS)
+        co_await engine::until([this] { return downloadsRunning_ < MAX_PARALLEL_DOWNLOADS; });
+    const DownloadTurn turn(downloadsRunning_);
     co_await call.send(scene());
     std::string error;
     PaintingsSO* database = getPaintingSO(C::FRESCO_PAINTING);
@@ -269,6 +292,9 @@ engine::Routine ContentManager::ImportStoryLevelFromWeb(int storyId, std::shared
     // The story group has no button of its own: it shows on the years one.
     if (events.WaitForSynchro) events.WaitForSynchro(C::YEARS_PAINTING);
     ServerCall call(server, C::PATH_GET_STORY_PAINTINGS, idQuery(storyId));
+    while (downloadsRunning_ >= MAX_PARALLEL_DOWNLOADS)
+        co_await engine::until([this] { return downloadsRunning_ < MAX_PARALLEL_DOWNLOADS; });
+    const DownloadTurn turn(downloadsRunning_);
     co_await call.send(scene());
     std::string error;
     PaintingsSO* database = getPaintingSO(C::STORY_PAINTING);
@@ -296,6 +322,7 @@ engine::Routine ContentManager::ImportStoryLevelFromWeb(int storyId, std::shared
     }
     database->sortById();
     StoryPaintingPatch();
+    padProgress(*database);
     if (events.SaveStoryLevelsSO) events.SaveStoryLevelsSO();
     if (events.SynchroDone) events.SynchroDone(C::YEARS_PAINTING);
     finish(batch, true, {});
@@ -305,6 +332,9 @@ engine::Routine ContentManager::UpdateBrimselPaintingFromWeb(int weekNumber, boo
                                                              std::shared_ptr<DownloadBatch> batch) {
     if (events.WaitForSynchro) events.WaitForSynchro(C::BRIMSEL_PAINTING);
     ServerCall call(server, C::PATH_GET_WEEK_PAINTING, idQuery(weekNumber));
+    while (downloadsRunning_ >= MAX_PARALLEL_DOWNLOADS)
+        co_await engine::until([this] { return downloadsRunning_ < MAX_PARALLEL_DOWNLOADS; });
+    const DownloadTurn turn(downloadsRunning_);
     co_await call.send(scene());
     if (weekInFlight_ == weekNumber) weekInFlight_ = 0;
 

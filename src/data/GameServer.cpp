@@ -12,6 +12,7 @@ std::string GameServer::url(std::string_view path) const {
 engine::WebRequest GameServer::get(std::string_view path, std::string_view query) const {
     engine::WebRequest request = engine::WebRequest::get(url(path) + std::string(query));
     request.setTimeout(timeout_);
+    request.setMaxBytes(MAX_REPLY_BYTES);
     return request;
 }
 

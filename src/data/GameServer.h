@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@
 class GameServer {
 public:
     static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT{30000};
+    // Every reply of the game server (level documents, texts, the week, the
+    // shop) is a few hundred kilobytes at most; a larger one is refused.
+    static constexpr std::uint64_t MAX_REPLY_BYTES = 4ull << 20;
 
     GameServer() = default;
     explicit GameServer(std::string host, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT)
@@ -23,7 +27,7 @@ public:
     bool offline() const { return host_.empty(); }
     const std::string& host() const { return host_; }
     std::string url(std::string_view path) const;
-    // A GET of the path (and query, e.g. "?id=3"), its time limit set.
+    // A GET of the path (and query, e.g. "?id=3"), its time and size limits set.
     engine::WebRequest get(std::string_view path, std::string_view query = {}) const;
 
     static constexpr const char* OFFLINE_ERROR = "no game server configured (offline)";

@@ -65,13 +65,20 @@ engine::Color LevelsSO::getColor(const engine::XmlElement* element) {
     return color;
 }
 
+bool LevelsSO::isErrorAnswer(std::string_view text) {
+    return trim(text).starts_with("Error") && text.find('<') == std::string_view::npos;
+}
+
 LevelsSO::Result LevelsSO::FillData(std::string_view text, int levelId, bool skipFirstCharacter) {
     if (skipFirstCharacter && !text.empty()) text.remove_prefix(1);
 
     Result result;
     LevelStructClass& level = result.level;
     level.id = levelId;
-    if (text.find("Error") != std::string_view::npos) return result;
+    if (isErrorAnswer(text)) return result;
+    if (text.size() > MAX_DOCUMENT_BYTES)
+        return failure(levelId, "a document of " + std::to_string(text.size()) + " bytes, at most " +
+                                    std::to_string(MAX_DOCUMENT_BYTES));
 
     const engine::XmlDocument document = engine::XmlDocument::parse(text);
     if (!document.ok()) return failure(levelId, "not well-formed XML: " + document.error());
@@ -85,7 +92,9 @@ LevelsSO::Result LevelsSO::FillData(std::string_view text, int levelId, bool ski
     if (columns == 0 || lines == 0)
         return failure(levelId, "a board of " + std::to_string(lines) + " lines and " + std::to_string(columns) +
                                     " columns has no cells");
-    if (columns > INT16_MAX) return failure(levelId, std::to_string(columns) + " columns is too many");
+    if (columns > MAX_SIDE || lines > MAX_SIDE)
+        return failure(levelId, "a board of " + std::to_string(lines) + " lines and " + std::to_string(columns) +
+                                    " columns, at most " + std::to_string(MAX_SIDE) + " each");
     level.numberOfColumns = static_cast<std::int16_t>(columns);
     const long long cellCount = lines * columns;
 

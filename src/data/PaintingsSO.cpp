@@ -1,11 +1,14 @@
 #include "data/PaintingsSO.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "data/ConstantsDataSO.h"
 #include "data/CustomisationSO.h"
 #include "data/DataContext.h"
+#include "data/LevelsSO.h"
 #include "data/PaintingSaveData.h"
 #include "data/PlayerInfo.h"
 #include "data/YearGalleries.h"
@@ -14,6 +17,14 @@
 namespace {
 
 constexpr const char* DUNCE_CAP = "dunce_cap";
+
+// A product that stops at the ends of 64 bits: ranges past every painting
+// held are empty whatever their exact start.
+long long saturatedProduct(long long a, long long b) {
+    long long product = 0;
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? LLONG_MIN : LLONG_MAX;
+}
 
 void unlockDunceCap() {
     DataContext& context = DataContext::current();
@@ -126,7 +137,7 @@ int PaintingsSO::GetGalleryIdForDone(int paintingIndex) const {
 }
 
 int PaintingsSO::GetNumberOfFinishedPaintingForThisDifficulty(int difficulty) const {
-    const Range range = difficultyRange(difficulty);
+    const Range range = held(difficultyRange(difficulty));
     int count = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (isDoneOnce(i)) ++count;
@@ -134,7 +145,7 @@ int PaintingsSO::GetNumberOfFinishedPaintingForThisDifficulty(int difficulty) co
 }
 
 int PaintingsSO::GetNumberOfFinishedPaintingForThisGallery(int difficulty, int galleryNumber) const {
-    const Range range = galleryRange(difficulty, galleryNumber);
+    const Range range = held(galleryRange(difficulty, galleryNumber));
     int count = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (isDoneOnce(i)) ++count;
@@ -148,7 +159,10 @@ bool PaintingsSO::isAllPaintingFinishedForThisDifficulty(int difficulty) const {
 }
 
 bool PaintingsSO::isAllPaintingFinishedForThisGallery(int difficulty, int galleryNumber) const {
-    const Range range = galleryRange(difficulty, galleryNumber);
+    const Range whole = galleryRange(difficulty, galleryNumber);
+    const Range range = held(whole);
+    // A painting not held yet is not finished.
+    if (range.count < whole.count) return false;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (!isDoneOnce(i)) return false;
     return true;
@@ -173,6 +187,17 @@ PaintingSaveData* PaintingsSO::GetPaintingSaveData() const {
     if (group != Constants_quilmar::STORY_PAINTING) return nullptr;
     profile->UpdatePaintingDataIfStoryIsMissing();
     return group < profile->paintingsData.size() ? &profile->paintingsData[group] : nullptr;
+}
+
+void PaintingsSO::padSavedProgress() {
+    PaintingSaveData* record = GetPaintingSaveData();
+    if (!record) return;
+    int levels = GetNumberOfLevel(), paintings = GetNumberOfPainting();
+    for (const PaintingStructClass& painting : listOfPainting) {
+        paintings = std::max(paintings, painting.id);
+        for (const LevelStructClass& level : painting.levelsStruct) levels = std::max(levels, level.id);
+    }
+    record->Reinit(levels, paintings);
 }
 
 int PaintingsSO::getLevelTime(int levelIndex) const {
@@ -234,7 +259,7 @@ int PaintingsSO::getStars(const PaintingStructClass& painting) const {
 }
 
 int PaintingsSO::getStars(int paintingId) const {
-    const PaintingStructClass* painting = paintingAt(paintingId - 1);
+    const PaintingStructClass* painting = paintingAt(static_cast<long long>(paintingId) - 1);
     return painting ? getStars(*painting) : 0;
 }
 
@@ -264,20 +289,25 @@ int PaintingsSO::getXp(const PaintingStructClass& painting, bool isRandom) const
 // ---- galleries and difficulties
 
 int PaintingsSO::getFirstLevelIndex(const PaintingsSO& database, int difficulty, int galleryIndex) {
-    const int gallery = GALLERIES_PER_DIFFICULTY * difficulty + galleryIndex;
-    int first = gallery * database.numberOfPaintingPerGallery + 1;
-    if (database.getPaintingGroup() == Constants_quilmar::YEARS_PAINTING) first += YearGalleries::longYearsBelow(gallery);
-    return first;
+    const long long gallery = static_cast<long long>(GALLERIES_PER_DIFFICULTY) * difficulty + galleryIndex;
+    long long first = saturatedProduct(gallery, database.numberOfPaintingPerGallery);
+    first = first == LLONG_MAX ? first : first + 1;
+    if (database.getPaintingGroup() == Constants_quilmar::YEARS_PAINTING && gallery > 0 && gallery <= INT32_MAX)
+        first += YearGalleries::longYearsBelow(static_cast<int>(gallery));
+    return static_cast<int>(std::clamp<long long>(first, INT32_MIN, INT32_MAX));
 }
 
 int PaintingsSO::GetAsymetricNumberOfGalleryPerDifficulty(int difficulty) const {
-    if (difficulty != numberOfDifficulties - 1) return GALLERIES_PER_DIFFICULTY;
+    if (difficulty != static_cast<long long>(numberOfDifficulties) - 1) return GALLERIES_PER_DIFFICULTY;
     const int rest = numberOfGalleries % GALLERIES_PER_DIFFICULTY;
     return rest == 0 ? GALLERIES_PER_DIFFICULTY : rest;
 }
 
 int PaintingsSO::GetNumberOfGalleryPerDifficulty() const {
-    return numberOfDifficulties == 0 ? 0 : numberOfGalleries / numberOfDifficulties;
+    if (numberOfDifficulties == 0) return 0;
+    // In 64 bits: the lowest int divided by -1 does not fit an int.
+    const long long perDifficulty = static_cast<long long>(numberOfGalleries) / numberOfDifficulties;
+    return static_cast<int>(std::min<long long>(perDifficulty, INT32_MAX));
 }
 
 int PaintingsSO::getDifficultyIndex(const PaintingStructClass& painting) const {
@@ -301,7 +331,7 @@ int PaintingsSO::GetGalleryId(int paintingIndex) const {
 int PaintingsSO::GetGalleryIdPrecisely(int paintingIndex) const { return YearGalleries::yearOfPaintingIndex(paintingIndex); }
 
 int PaintingsSO::GetNumberOfPaintingForThisDifficulty(int difficulty) const {
-    const Range range = difficultyRange(difficulty);
+    const Range range = held(difficultyRange(difficulty));
     int count = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (const PaintingStructClass* painting = paintingAt(i); painting && IsPaintingFinished(*painting)) ++count;
@@ -309,7 +339,7 @@ int PaintingsSO::GetNumberOfPaintingForThisDifficulty(int difficulty) const {
 }
 
 int PaintingsSO::GetNumberOfStarsForThisGroup(int difficulty) const {
-    const Range range = difficultyRange(difficulty);
+    const Range range = held(difficultyRange(difficulty));
     int stars = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (const PaintingStructClass* painting = paintingAt(i)) stars += getStars(*painting);
@@ -317,7 +347,7 @@ int PaintingsSO::GetNumberOfStarsForThisGroup(int difficulty) const {
 }
 
 int PaintingsSO::GetAtLeastOneStarPaintingForThisGallery(int difficulty, int galleryNumber) const {
-    const Range range = galleryRange(difficulty, galleryNumber);
+    const Range range = held(galleryRange(difficulty, galleryNumber));
     int count = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (const PaintingStructClass* painting = paintingAt(i); painting && getStars(*painting) >= 1) ++count;
@@ -325,7 +355,7 @@ int PaintingsSO::GetAtLeastOneStarPaintingForThisGallery(int difficulty, int gal
 }
 
 int PaintingsSO::GetNumberOfStarsForThisGallery(int difficulty, int galleryNumber) const {
-    const Range range = galleryRange(difficulty, galleryNumber);
+    const Range range = held(galleryRange(difficulty, galleryNumber));
     int stars = 0;
     for (long long i = range.first; i < range.first + range.count; ++i)
         if (const PaintingStructClass* painting = paintingAt(i)) stars += getStars(*painting);
@@ -334,19 +364,63 @@ int PaintingsSO::GetNumberOfStarsForThisGallery(int difficulty, int galleryNumbe
 
 PaintingsSO::Range PaintingsSO::difficultyRange(int difficulty) const {
     const long long perGallery = std::max(0, numberOfPaintingPerGallery);
-    return {static_cast<long long>(difficulty) * GALLERIES_PER_DIFFICULTY * perGallery,
+    return {saturatedProduct(static_cast<long long>(difficulty) * GALLERIES_PER_DIFFICULTY, perGallery),
             GetAsymetricNumberOfGalleryPerDifficulty(difficulty) * perGallery};
 }
 
 PaintingsSO::Range PaintingsSO::galleryRange(int difficulty, int galleryNumber) const {
     const long long perGallery = std::max(0, numberOfPaintingPerGallery);
-    const int gallery = GALLERIES_PER_DIFFICULTY * difficulty + galleryNumber;  // 1-based over all difficulties
-    Range range{perGallery * (gallery - 1), perGallery};
-    if (getPaintingGroup() == Constants_quilmar::YEARS_PAINTING) {
-        range.first += YearGalleries::longYearsBelow(gallery - 1);
-        if (YearGalleries::is53WeekYear(gallery - 1)) ++range.count;
+    // 1-based over all difficulties.
+    const long long gallery = static_cast<long long>(GALLERIES_PER_DIFFICULTY) * difficulty + galleryNumber;
+    Range range{saturatedProduct(perGallery, gallery - 1), perGallery};
+    if (getPaintingGroup() == Constants_quilmar::YEARS_PAINTING && gallery - 1 <= INT32_MAX && gallery - 1 >= 0) {
+        const int year = static_cast<int>(gallery - 1);
+        range.first += YearGalleries::longYearsBelow(year);
+        if (YearGalleries::is53WeekYear(year)) ++range.count;
     }
     return range;
+}
+
+PaintingsSO::Range PaintingsSO::held(Range range) const {
+    const long long size = static_cast<long long>(listOfPainting.size());
+    if (range.first >= size || range.count <= 0) return {size, 0};
+    // range.first is below the size here, so the sum cannot overflow.
+    const long long first = std::max(range.first, 0LL);
+    const long long end = std::clamp(range.first + std::min(range.count, size), first, size);
+    return {first, end - first};
+}
+
+std::string PaintingsSO::rangeError() const {
+    auto outside = [](const char* what, long long value, long long least, long long most) -> std::string {
+        if (value >= least && value <= most) return {};
+        return std::string(what) + " = " + std::to_string(value) + " is outside " + std::to_string(least) + " to " +
+               std::to_string(most);
+    };
+    for (std::string error : {outside("numberOfPaintingPerGallery", numberOfPaintingPerGallery, 0, MAX_PAINTINGS_PER_GALLERY),
+                              outside("numberOfDifficulties", numberOfDifficulties, 0, MAX_DIFFICULTIES),
+                              outside("numberOfGalleries", numberOfGalleries, 0, MAX_GALLERIES),
+                              outside("numberOfPaintingLineOnGallery", numberOfPaintingLineOnGallery, 0, MAX_LINES_ON_GALLERY),
+                              outside("paintingGroup", static_cast<int>(paintingGroup), -1, Constants_quilmar::STORY_PAINTING)})
+        if (!error.empty()) return error;
+    for (float size : {defaultPaintingPixelSize, selectedPaintingPixelSize})
+        if (!(size >= 0 && size <= MAX_PIXEL_SIZE)) return "a painting pixel size of " + std::to_string(size);
+    for (const PaintingStructClass& painting : listOfPainting) {
+        const std::string where = "painting " + std::to_string(painting.id) + ": ";
+        if (std::string e = outside("id", painting.id, -MAX_ID, MAX_ID); !e.empty()) return where + e;
+        if (std::string e = outside("numberOfColumn", painting.numberOfColumn, 0, MAX_TILE_COLUMNS); !e.empty())
+            return where + e;
+        for (const LevelStructClass& level : painting.levelsStruct) {
+            const std::string in = where + "level " + std::to_string(level.id) + ": ";
+            if (std::string e = outside("id", level.id, 0, MAX_ID); !e.empty()) return in + e;
+            if (std::string e = outside("numberOfColumns", level.numberOfColumns, 0, LevelsSO::MAX_SIDE); !e.empty())
+                return in + e;
+            if (level.slots.size() > static_cast<std::size_t>(LevelsSO::MAX_SIDE * LevelsSO::MAX_SIDE))
+                return in + std::to_string(level.slots.size()) + " cells";
+            if (level.colors.size() > static_cast<std::size_t>(LevelsSO::MAX_COLORS))
+                return in + std::to_string(level.colors.size()) + " colours";
+        }
+    }
+    return {};
 }
 
 bool PaintingsSO::isDoneOnce(long long index) const {

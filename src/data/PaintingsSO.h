@@ -46,6 +46,21 @@ public:
 
     static constexpr int GALLERIES_PER_DIFFICULTY = 5;
 
+    // What a database read from a file may hold. The arithmetic of the
+    // galleries is done in 64 bits and its loops stay inside the paintings
+    // held, so these bound only what no real database comes near.
+    static constexpr std::int32_t MAX_PAINTINGS_PER_GALLERY = 1000;
+    static constexpr std::int32_t MAX_DIFFICULTIES = 1000;
+    static constexpr std::int32_t MAX_GALLERIES = 100000;
+    static constexpr std::int32_t MAX_LINES_ON_GALLERY = 1000;
+    static constexpr float MAX_PIXEL_SIZE = 1000;
+    static constexpr std::int32_t MAX_ID = 100000000;
+    static constexpr std::int32_t MAX_TILE_COLUMNS = 1000;
+    // The first value of the database outside those bounds, or "" when all
+    // are inside (a level's side past the board's, more than four colours,
+    // a count or an id out of range).
+    std::string rangeError() const;
+
     int NumberOfPaintingDone() const { return numberOfPaintingDone; }
 
     // ---- the list
@@ -84,6 +99,10 @@ public:
     // is rewritten as the weekly group; a missing story record is added.
     PaintingSaveData* GetPaintingSaveData();
     PaintingSaveData* GetPaintingSaveData() const;
+    // Grows the group's record to hold a time for every level and a done flag
+    // for every painting of this database, by count and by id (a level's time
+    // lives at id - 1), so that no won level is left unrecordable.
+    void padSavedProgress();
     int getLevelTime(int levelIndex) const;  // -1: not done, or no progress to read
     bool hasFinishThisLevel(int levelIndex) const;
     void SetLevelFinished(int levelId, int seconds);
@@ -125,5 +144,7 @@ public:
 
 private:
     const PaintingStructClass* paintingAt(long long index) const;
+    // The part of the range the list holds.
+    Range held(Range range) const;
     bool isDoneOnce(long long index) const;
 };

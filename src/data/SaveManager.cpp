@@ -1,6 +1,8 @@
 // Set-up, the main save, the content files, the backups and the restore.
 #include "data/SaveManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <ctime>
 #include <stdexcept>
 
@@ -72,6 +74,8 @@ void SaveManager::awake() {
     else
         firstStart();
     putBuiltInDatabasesWhereMissing();
+    padProgressToTheDatabases();
+    removeStaleTempFiles();
 
     if (hooks.loadOwnedDezOvas) hooks.loadOwnedDezOvas();
 }
@@ -87,6 +91,8 @@ engine::Routine SaveManager::openLaunchGateLater() {
     co_await engine::waitSeconds(1.25);
     loadPersonnalCatList();
     if (hooks.allowNextScreen) hooks.allowNextScreen();
+    if (!loadNotice_.empty() && hooks.catSpeak)
+        hooks.catSpeak(context_ ? context_->text(loadNotice_) : loadNotice_);
 }
 
 void SaveManager::fillDataContext() {
@@ -208,6 +214,34 @@ void SaveManager::finishInterruptedRestore() {
     }
 }
 
+// A profile saved beside smaller databases (or before a download it did not
+// see) gets room for every level and painting the databases in use hold.
+void SaveManager::padProgressToTheDatabases() {
+    for (PaintingsSO* database : {localInfo.basicPaintingSo.get(), localInfo.yearsPaintingSo.get(),
+                                  localInfo.frescoPaintingSo.get(), localInfo.brimselPaintingSo.get(),
+                                  localInfo.storyPaintingSo.get()})
+        if (database) database->padSavedProgress();
+}
+
+// Temp files of writes that were stopped: whatever could be recovered from
+// them has been by now (the main and content twins), and an atomic write's
+// own twin is never needed, its target being whole either way.
+void SaveManager::removeStaleTempFiles() {
+    std::vector<std::string> stale;
+    for (const std::string* twin : {&filenametemp, &filenameTexttemp, &filenameBasicLvltemp, &filenameFrescoLvltemp,
+                                    &filenameYearLvltemp, &filenameStoryLvltemp, &backUptemp})
+        if (storage_->isFile(*twin)) stale.push_back(*twin);
+    for (const char* folder : {"", STORY_FOLDER, HEAT_MAP_FOLDER}) {
+        const std::string prefix = *folder ? std::string(folder) + "/" : std::string();
+        for (const std::string& name : storage_->list(folder))
+            if (name.size() > 4 && name.ends_with(".tmp") && storage_->isFile(prefix + name)) stale.push_back(prefix + name);
+    }
+    for (const std::string& name : stale) {
+        engine::Log::info("removing " + name + ", left by a write that did not finish");
+        (void)storage_->remove(name);
+    }
+}
+
 // --- Load.
 
 template <class Record>
@@ -313,10 +347,70 @@ void SaveManager::Load() {
         Save();
         return;
     }
-    engine::Log::warning("the save cannot be used: it goes to " + std::string(SAFETY_NET) + " and the game starts afresh");
+    // The profile is lost from the main file: a backup may still hold it whole.
+    // Intact settings are newer than any backup's and stay.
     if (files_.fileExists(filename)) keepBrokenMainAside();
+    const LocalInfo intactSettings = settingsBroken ? LocalInfo() : localInfo;
+    if (profileFromBackUps(settingsBroken)) {
+        if (!settingsBroken) localInfo = intactSettings;
+        putBuiltInDatabasesWhereMissing();
+        loadNotice_ = PROFILE_FROM_BACKUP_KEY;
+        Save();
+        return;
+    }
+    engine::Log::warning("the save cannot be used and no backup holds a profile: the game starts afresh; the old file is in " +
+                         std::string(SAFETY_NET));
     firstStart();
     putBuiltInDatabasesWhereMissing();
+    loadNotice_ = PROFILE_LOST_KEY;
+}
+
+// The rolling backup, then the monthly ones from the newest month back.
+std::vector<std::string> SaveManager::backUpsNewestFirst() const {
+    struct Monthly {
+        int year, month;
+        std::string name;
+    };
+    std::vector<Monthly> monthly;
+    for (const std::string& name : storage_->list()) {
+        // "backUp" + month (1 or 2 digits) + year (4 digits) + ".txt"
+        if (!name.starts_with("backUp") || !name.ends_with(".txt")) continue;
+        const std::string digits = name.substr(6, name.size() - 10);
+        if (digits.size() < 5 || digits.size() > 6 ||
+            !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        const int month = std::stoi(digits.substr(0, digits.size() - 4));
+        if (month < 1 || month > 12) continue;
+        monthly.push_back({std::stoi(digits.substr(digits.size() - 4)), month, name});
+    }
+    std::sort(monthly.begin(), monthly.end(),
+              [](const Monthly& a, const Monthly& b) { return a.year != b.year ? a.year > b.year : a.month > b.month; });
+    std::vector<std::string> names{backUp};
+    for (const Monthly& m : monthly) names.push_back(m.name);
+    return names;
+}
+
+// Takes the profile (and with `withSettings` the settings too) from the first
+// backup that holds it whole.
+bool SaveManager::profileFromBackUps(bool withSettings) {
+    for (const std::string& name : backUpsNewestFirst()) {
+        if (!storage_->isFile(name)) continue;
+        try {
+            LocalInfo settings;
+            if (withSettings) files_.loadInto(tagOf(name, SETTINGS_TAG), settings);
+            PlayerInfo profile;
+            files_.loadInto(tagOf(name, PROFILE_TAG), profile);
+            if (withSettings) localInfo = std::move(settings);
+            playerInfo = std::move(profile);
+            engine::Log::warning("the profile is taken from the backup " + name);
+            return true;
+        } catch (const engine::InvalidDataError& e) {
+            engine::Log::error("the backup " + name + " cannot be used either: " + e.what());
+        } catch (const engine::StorageError& e) {
+            engine::Log::error("the backup " + name + " cannot be used either: " + e.what());
+        }
+    }
+    return false;
 }
 
 // The broken main file always keeps one copy: it is deleted only once the
@@ -345,10 +439,10 @@ bool SaveManager::keepBrokenMainAside() {
 
 // --- Save.
 
+// The whole file in one write of its twin, then one rename over the target:
+// the target holds the old records or the new ones, never neither.
 void SaveManager::writeBothRecords(const std::string& temp, const std::string& target) {
-    files_.deleteFile(temp);  // what an interrupted write left
-    files_.save(tagOf(temp, PROFILE_TAG), playerInfo);
-    files_.save(tagOf(temp, SETTINGS_TAG), localInfo);
+    files_.writeTwin(temp, {{PROFILE_TAG, files_.encode(playerInfo)}, {SETTINGS_TAG, files_.encode(localInfo)}});
     files_.renameFile(temp, target);
 }
 
@@ -356,22 +450,28 @@ bool SaveManager::isAccessingSave() const {
     return writing_ || (failedSaveFrame_ && *failedSaveFrame_ == scene().time().frameCount);
 }
 
-void SaveManager::Save() {
+bool SaveManager::Save() {
+    if (restoreSwapped_) {
+        engine::Log::warning("save dropped: the restored backup waits for the restart");
+        return false;
+    }
     if (isAccessingSave()) {
         engine::Log::warning(writing_ ? "save dropped: a save is being written"
                                       : "save dropped: a save failed earlier in this frame");
-        return;
+        return false;
     }
     failedSaveFrame_.reset();
     FlagGuard guard(writing_);
     try {
         writeBothRecords(filenametemp, filename);
+        return true;
     } catch (const engine::InvalidDataError& e) {
         engine::Log::error(std::string("the game could not be saved: ") + e.what());
     } catch (const engine::StorageError& e) {
         engine::Log::error(std::string("the game could not be saved: ") + e.what());
         failedSaveFrame_ = scene().time().frameCount;
     }
+    return false;
 }
 
 // --- Content files.
@@ -384,8 +484,7 @@ void SaveManager::writeContentFile(const std::string& file, const std::string& t
         return;
     }
     try {
-        files_.deleteFile(temp);
-        files_.save(temp + "?tag=" + tag, *database);
+        files_.writeTwin(temp, {{tag, files_.encode(*database)}});
         files_.renameFile(temp, file);
         return;
     } catch (const engine::InvalidDataError& e) {
@@ -463,10 +562,14 @@ engine::Routine SaveManager::restoreBackUpAtEndOfFrame() {
         engine::Log::info("no backup restored: " + backUp + " or " + filename + " is missing");
         co_return;
     }
+    // From the first rename on no save may write the main file: it would
+    // overwrite the backup being restored.
+    restoreSwapped_ = true;
     try {
         files_.renameFile(filename, SWITCHING_FILE);
     } catch (const engine::StorageError& e) {
         engine::Log::error(std::string("the backup could not be restored: ") + e.what());
+        restoreSwapped_ = false;
         co_return;
     }
     try {
@@ -475,6 +578,7 @@ engine::Routine SaveManager::restoreBackUpAtEndOfFrame() {
         engine::Log::error(std::string("the backup could not be restored: ") + e.what());
         try {
             files_.renameFile(SWITCHING_FILE, filename);
+            restoreSwapped_ = false;
         } catch (const engine::StorageError& back) {
             engine::Log::error(std::string("the save stays in ") + SWITCHING_FILE + " until the next start: " + back.what());
         }

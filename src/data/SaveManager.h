@@ -72,6 +72,9 @@ public:
     static constexpr const char* CAT_LOOKS_FILE = "cats.dat";
     static constexpr const char* STORY_FOLDER = "StoryFolder";
     static constexpr const char* HEAT_MAP_FOLDER = "BrimselHeatMap";
+    // What the cat tells the player after a start that found the profile damaged.
+    static constexpr const char* PROFILE_FROM_BACKUP_KEY = "save_restored_from_backup";
+    static constexpr const char* PROFILE_LOST_KEY = "save_damaged_fresh_start";
 
     PlayerInfo playerInfo;
     LocalInfo localInfo;
@@ -85,9 +88,11 @@ public:
 
     // --- Main save.
     void Load();
-    // Writes the profile and the settings now. Dropped (and logged) while a
-    // write runs, and until the end of a frame in which a write failed.
-    void Save();
+    // Writes the profile and the settings now, in one write through the temp
+    // twin. True when they reached the disk. Dropped (false, logged) while a
+    // write runs, until the end of a frame in which a write failed, and once a
+    // backup restore has swapped the files (the restored save must stay).
+    bool Save();
     bool isAccessingSave() const;
 
     // --- Content files.
@@ -141,6 +146,9 @@ public:
     // --- Weekly heat maps.
     void renewHeatMapFolder();
 
+    // The text key the cat says after this start's load; "" when all was well.
+    const std::string& loadNotice() const { return loadNotice_; }
+
     engine::Storage& storage() const { return *storage_; }
     engine::SaveFiles& files() { return files_; }
     const engine::SaveTypes& saveTypes() const { return types_; }
@@ -166,6 +174,10 @@ private:
     void writeContentFile(const std::string& file, const std::string& temp, const std::string& tag,
                           const Record* database);
     void writeBothRecords(const std::string& temp, const std::string& target);
+    bool profileFromBackUps(bool withSettings);
+    std::vector<std::string> backUpsNewestFirst() const;
+    void removeStaleTempFiles();
+    void padProgressToTheDatabases();
     void reportFileProblem(const std::string& text);
     MonthYear now() const;
 
@@ -190,5 +202,7 @@ private:
     bool ownsEngineTime_ = false;
 
     bool writing_ = false;
+    bool restoreSwapped_ = false;
+    std::string loadNotice_;
     std::optional<std::uint64_t> failedSaveFrame_;
 };

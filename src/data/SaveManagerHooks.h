@@ -19,6 +19,9 @@ struct SaveManagerHooks {
     std::function<void()> allowNextScreen;     // LaunchManager::AllowNextScreen = true
     std::function<void(const std::string& text)> analyseConnexionIssue;  // file problems, for analytics
     std::function<void(const std::string& label, const std::string& text)> displayLabelAndText;  // shared popup
+    // What the cat says once the launch gate opens (CatAvatar::Speak), e.g.
+    // that a damaged profile was taken from a backup.
+    std::function<void(const std::string& text)> catSpeak;
 
     // Level codes: the madness screen's list of saved entries.
     std::function<void(const std::vector<std::string>& entries)> memoriesChanged;  // MadnessScreen::memories

@@ -18,29 +18,36 @@ void SaveType_PaintingsSO::Write(const PaintingsSO& record, engine::SaveWriter& 
 }
 
 void SaveType_PaintingsSO::Read(engine::SaveReader& reader, PaintingsSO& record) const {
-    // Everything is read before anything is stored, so a database whose file
-    // fails half way keeps its own content whole.
-    std::string textKey = reader.readString();
-    std::string groupDifficultyTextKey = reader.readString();
-    std::string galleryTextKey = reader.readString();
-    const std::int32_t numberOfPaintingPerGallery = reader.readInt();
-    const std::int32_t numberOfDifficulties = reader.readInt();
-    const std::int32_t numberOfGalleries = reader.readInt();
-    const std::int32_t numberOfPaintingLineOnGallery = reader.readInt();
-    const float defaultPaintingPixelSize = reader.readFloat();
-    const float selectedPaintingPixelSize = reader.readFloat();
-    const auto paintingGroup = reader.readEnum<Constants_quilmar::PAINTING_GROUP>();
-    std::vector<PaintingStructClass> listOfPainting = reader.readRecordList<PaintingStructClass>();
+    // Everything is read and checked before anything is stored, so a database
+    // whose file fails half way, or holds values out of range, keeps its own
+    // content whole (the caller then keeps the built-in one).
+    PaintingsSO read;
+    read.textKey = reader.readString();
+    read.groupDifficultyTextKey = reader.readString();
+    read.galleryTextKey = reader.readString();
+    read.numberOfPaintingPerGallery = reader.readInt();
+    read.numberOfDifficulties = reader.readInt();
+    read.numberOfGalleries = reader.readInt();
+    read.numberOfPaintingLineOnGallery = reader.readInt();
+    read.defaultPaintingPixelSize = reader.readFloat();
+    read.selectedPaintingPixelSize = reader.readFloat();
+    const std::int32_t group = reader.readEnumValue();
+    if (group < -1 || group > Constants_quilmar::STORY_PAINTING)
+        throw engine::InvalidDataError(reader.context() + ": painting group " + std::to_string(group));
+    read.paintingGroup = static_cast<Constants_quilmar::PAINTING_GROUP>(group);
+    read.listOfPainting = reader.readRecordList<PaintingStructClass>();
+    if (std::string error = read.rangeError(); !error.empty())
+        throw engine::InvalidDataError(reader.context() + ": " + error);
 
-    record.textKey = std::move(textKey);
-    record.groupDifficultyTextKey = std::move(groupDifficultyTextKey);
-    record.galleryTextKey = std::move(galleryTextKey);
-    record.numberOfPaintingPerGallery = numberOfPaintingPerGallery;
-    record.numberOfDifficulties = numberOfDifficulties;
-    record.numberOfGalleries = numberOfGalleries;
-    record.numberOfPaintingLineOnGallery = numberOfPaintingLineOnGallery;
-    record.defaultPaintingPixelSize = defaultPaintingPixelSize;
-    record.selectedPaintingPixelSize = selectedPaintingPixelSize;
-    record.paintingGroup = paintingGroup;
-    record.listOfPainting = std::move(listOfPainting);
+    record.textKey = std::move(read.textKey);
+    record.groupDifficultyTextKey = std::move(read.groupDifficultyTextKey);
+    record.galleryTextKey = std::move(read.galleryTextKey);
+    record.numberOfPaintingPerGallery = read.numberOfPaintingPerGallery;
+    record.numberOfDifficulties = read.numberOfDifficulties;
+    record.numberOfGalleries = read.numberOfGalleries;
+    record.numberOfPaintingLineOnGallery = read.numberOfPaintingLineOnGallery;
+    record.defaultPaintingPixelSize = read.defaultPaintingPixelSize;
+    record.selectedPaintingPixelSize = read.selectedPaintingPixelSize;
+    record.paintingGroup = read.paintingGroup;
+    record.listOfPainting = std::move(read.listOfPainting);
 }

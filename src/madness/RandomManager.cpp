@@ -63,6 +63,25 @@ RandomManager::LineNumbers RandomManager::generateRandomLineNumbers(int columns,
     return clue;
 }
 
+long long RandomManager::distinctRowClues(int columns) {
+    if (columns < 1) return 0;
+    // Every split of the cells between the four colours can be drawn; a count
+    // of 2 or more short of the whole row may be grouped or not.
+    auto choices = [columns](int count) { return count >= 2 && count < columns ? 2LL : 1LL; };
+    long long total = 0;
+    for (int a = 0; a <= columns; ++a)
+        for (int b = 0; a + b <= columns; ++b)
+            for (int c = 0; a + b + c <= columns; ++c)
+                total += choices(a) * choices(b) * choices(c) * choices(columns - a - b - c);
+    return total;
+}
+
+bool RandomManager::hasPossibleLevel(int rows, int columns) {
+    if (rows < 1 || columns < 1 || rows > MAX_SIDE || columns > MAX_SIDE) return false;
+    if (rows * columns < 2) return false;
+    return rows > 10 || distinctRowClues(columns) >= rows;
+}
+
 bool RandomManager::compareLineNumbers(const LineNumbers& a, const LineNumbers& b) { return a == b; }
 
 std::string RandomManager::lineNumbersText(const LineNumbers& clue) {
@@ -129,10 +148,13 @@ RandomManager::GeneratedLevel RandomManager::generateMadnesslevelString(int rows
                                                                          RandomSource& turnSource,
                                                                          const CancellationToken& token,
                                                                          const GenerationOptions& options) {
-    if (rows < 1 || columns < 1 || rows > MAX_SIDE || columns > MAX_SIDE) {
+    token.throwIfCancellationRequested();
+    if (!hasPossibleLevel(rows, columns)) {
         engine::Log::error("madness generator: no level of " + std::to_string(rows) + " rows by " +
                            std::to_string(columns) + " columns can be made");
-        return {};
+        GeneratedLevel refused;
+        refused.refused = true;
+        return refused;
     }
     Generation generation(rows, columns, token, options);
     generation.drawRowClues(rnd);

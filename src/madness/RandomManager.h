@@ -64,6 +64,8 @@ public:
     struct GeneratedLevel {
         std::string levelString;
         std::string levelCode;
+        // The size has no level at all: trying again is pointless.
+        bool refused = false;
         bool succeeded() const { return !levelString.empty(); }
     };
 
@@ -103,6 +105,13 @@ public:
                                                      engine::RandomSource& turnSource,
                                                      const engine::CancellationToken& token,
                                                      const GenerationOptions& options);
+
+    // Whether some level of that size exists: both sides from 1 to MAX_SIDE,
+    // room for two colours, and, for up to ten rows (which must all differ),
+    // at least as many row clues as rows.
+    static bool hasPossibleLevel(int rows, int columns);
+    // How many different clues a drawn row of `columns` cells can have.
+    static long long distinctRowClues(int columns);
 
     // One drawn row clue of a row of `columns` cells.
     static LineNumbers generateRandomLineNumbers(int columns, bool hardMode, engine::RandomSource& rnd);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "madness/LineSolver.h"
@@ -103,7 +105,14 @@ RandomManager::Generation::Generation(int rows, int columns, CancellationToken t
 
 void RandomManager::Generation::drawRowClues(RandomSource& rnd) {
     const bool hardMode = R > 10;
+    // Up to ten rows differ from one another: more rows than a row of C cells
+    // has clues would never be drawn.
+    if (!hardMode && R > distinctRowClues(C)) {
+        throw std::invalid_argument(std::to_string(R) + " rows of " + std::to_string(C) +
+                                    " cells cannot all have clues of their own");
+    }
     for (int r = 0; r < R; ++r) {
+        token_.throwIfCancellationRequested();
         LineNumbers clue = generateRandomLineNumbers(C, hardMode, rnd);
         if (!hardMode && r > 0) {
             auto seenBefore = [&](const LineNumbers& candidate) {
@@ -111,7 +120,10 @@ void RandomManager::Generation::drawRowClues(RandomSource& rnd) {
                     if (compareLineNumbers(candidate, lineNumbers[earlier])) return true;
                 return false;
             };
-            while (seenBefore(clue)) clue = generateRandomLineNumbers(C, hardMode, rnd);
+            while (seenBefore(clue)) {
+                token_.throwIfCancellationRequested();
+                clue = generateRandomLineNumbers(C, hardMode, rnd);
+            }
         }
         lineNumbers[r] = clue;
         lineNumbersCopy[r] = clue;

@@ -19,13 +19,22 @@ void ButtonDisplayGallery::showTitle(const std::string& key) {
     if (title) title->text = DataContext::current().text(key);
 }
 
+bool ButtonDisplayGallery::weekMissing() const {
+    if (!isLockedByWeekDownload) return false;
+    const LocalInfo* settings = DataContext::current().localInfo;
+    // Week 0: no week known yet (never online); the painting held is played.
+    return settings && settings->currentBrimselWeek != 0 &&
+           settings->currentBrimselWeekDownloaded != settings->currentBrimselWeek;
+}
+
 void ButtonDisplayGallery::onEnable() {
     const DataContext& context = DataContext::current();
     if (!isLockedByClassicPaintings && newLevelsIndicator) newLevelsIndicator->setActive(hasDoneSynchro);
     if (isLockedByLevel) {
-        const bool open = context.profile && context.profile->level > 4;
+        const bool levelOpen = context.profile && context.profile->level > 4;
+        const bool open = levelOpen && !weekMissing();
         setInteractable(open);
-        showTitle(open ? defaultTitleTxt : "button_locked");
+        showTitle(open ? defaultTitleTxt : levelOpen ? WEEK_MISSING_KEY : "button_locked");
     } else if (isLockedByClassicPaintings) {
         const PaintingsSO* basic = context.localInfo ? context.localInfo->basicPaintingSo.get() : nullptr;
         const bool open = basic && basic->GetNumberOfLevelDone() == basic->GetNumberOfLevel();
@@ -41,6 +50,11 @@ void ButtonDisplayGallery::WaitForSynchro() {
 }
 
 void ButtonDisplayGallery::SynchroDone() {
+    if (weekMissing()) {
+        setInteractable(false);
+        showTitle(WEEK_MISSING_KEY);
+        return;
+    }
     setInteractable(true);
     if (!defaultTitleTxt.empty()) showTitle(defaultTitleTxt);
     if (newLevelsIndicator) newLevelsIndicator->setActive(true);

@@ -10,7 +10,8 @@
 
 // A title-screen entry button of a painting group: locked below player
 // level 5 or until the basic group is complete when so marked, waiting while
-// its group downloads, marked when new levels arrived.
+// its group downloads, marked when new levels arrived; the weekly one also
+// while the current week's painting is not downloaded.
 class ButtonDisplayGallery : public engine::Component {
 public:
     engine::Ref<engine::GameObject> newLevelsIndicator;
@@ -20,6 +21,11 @@ public:
     std::string defaultTitleTxt;  // the text key the title shows normally
     bool isLockedByLevel = false;
     bool isLockedByClassicPaintings = false;
+    // The weekly entry: locked while the painting held is not the current
+    // week's (its download failed or has not ended), so last week's painting
+    // is never played as this week's.
+    bool isLockedByWeekDownload = false;
+    static constexpr const char* WEEK_MISSING_KEY = "button_weekNotDownloaded";
     bool hasDoneSynchro = false;
 
     void WaitForSynchro();
@@ -30,6 +36,7 @@ protected:
     void onEnable() override;
 
 private:
+    bool weekMissing() const;
     void setInteractable(bool value);
     void showTitle(const std::string& key);
 };

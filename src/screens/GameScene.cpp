@@ -33,6 +33,7 @@
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "screens/AppearWithBrushes.h"
+#include "screens/BrimselTimeLeft.h"
 #include "screens/BubblyButtonsManager.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
@@ -396,6 +397,9 @@ void GameScene::buildAll() {
             popups->displayLabelAndText(label, text);
         }
     };
+    hooks.catSpeak = [](const std::string& text) {
+        if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, 5.0f);
+    };
     hooks.changeTheme = [](int themeId, bool mustSave) {
         if (ScreensManager::instance) ScreensManager::instance->changeTheme(themeId, mustSave);
     };
@@ -509,13 +513,20 @@ void GameScene::buildAll() {
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
     s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
+    s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
     s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
-    ui.label(countdown, "Time", "", kCenter, {0, 0}, {200, 30}, 20);
+    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
+    auto& timeLeft = countdownLabel.gameObject().addComponent<BrimselTimeLeft>();
+    timeLeft.timeLeftTxt = &countdownLabel;
+    timeLeft.server = content->server;
+    timeLeft.host = screens;
+    timeLeft.checkBrimselTimeIfZero = true;
+    timeLeft.weekCheck = [this] { return BrimselWeekCheck::checkBrimselWeek(scene, content->server); };
     s.brimselTime = &countdown;
     widgets.playButton = &ui.button(classic, "PlayButton", "menu_play", kCenter, {0, -270}, {480, 110},
                                     [] { ScreensManager::instance->DisplayPlayMenu(); });
@@ -883,21 +894,25 @@ void GameScene::buildAll() {
             };
     }
 
-    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {60, -80}, {560, 640});
+    // The panel in the middle of the screen, under the speaking cat: the cat
+    // sits in the lower left corner, over the panel's corner, and its bubble
+    // opens over the panel's lower middle. The buttons stand right of the
+    // cat, below the bubble; the sub-panels keep their lower part free for it.
+    GameObject& panel = ui.rect(canvasObject, "PopupInfo", kCenter, {0, 0}, {560, 640});
     panel.setActive(false);
     ui.image(panel, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     auto& info = panel.addComponent<PopupInfo>();
     popups->popupInfo = &info;
-    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-140, 40}, {200, 90});
-    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {140, 40}, {200, 90});
-    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {140, 40}, {200, 90});
-    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {140, 40}, {200, 90});
+    widgets.popupOk = &ui.button(panel, "ButtonOk", "popup_ok", kBottom, {-15, 10}, {180, 85});
+    widgets.popupNo = &ui.button(panel, "ButtonNo", "popup_no", kBottom, {175, 10}, {180, 85});
+    widgets.popupCancel = &ui.button(panel, "ButtonCancel", "popup_cancel", kBottom, {175, 10}, {180, 85});
+    widgets.popupNext = &ui.button(panel, "ButtonNext", "popup_next", kBottom, {175, 10}, {180, 85});
     info.buttonOk = widgets.popupOk;
     info.buttonNo = widgets.popupNo;
     info.buttonCancel = widgets.popupCancel;
     info.buttonNext = widgets.popupNext;
     auto subPanel = [&](const std::string& name) {
-        GameObject& sub = ui.rect(panel, name, kCenter, {0, 60}, {520, 440});
+        GameObject& sub = ui.rect(panel, name, kCenter, {0, 110}, {520, 380});
         sub.setActive(false);
         return engine::Ref<GameObject>(&sub);
     };
@@ -919,7 +934,7 @@ void GameScene::buildAll() {
     info.chestWonUI = subPanel("ChestWon");
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
-    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 400}, 28);
+    info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
     // Its text may carry a link (a support page): a tap on the link's words opens it.
     info.labelTextContent->raycastTarget = true;
     info.labelTextContent->gameObject().addComponent<LinkHandler>();
@@ -940,6 +955,9 @@ void GameScene::buildAll() {
         PopupManager* p = PopupManager::instance();
         if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
     });
+
+    // The speaking cat over the popup panel: a popup's words are the cat's.
+    catCanvas.setAsLastSibling();
 
     // A full-screen black image for fades, on top of everything but the input mask.
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "support/BoardTestBench.h"
+#include "support/LevelPlayBench.h"
 
 using namespace zarnikel::testing;
 
@@ -34,51 +35,62 @@ void expectClues(Board& board, bool nonZeroTicked) {
 
 }  // namespace
 
+// Played through the level controller: pencil taps on the cells, the
+// controller's undo for every slip, and one victory at the end.
 TEST(BoardScenario, PaintingATenByTenLevelToItsSolutionWinsOnceAndUndoingItAllLeavesNoTick) {
-    BoardTestBench bench;
-    bench.board.loadBoard(makeLevel(10, CAT_HEAD, 4));
+    LevelPlayBench bench;
+    bench.settings().recolorOn = true;  // a painted cell takes another colour
+    bench.openLevel(makeLevel(10, CAT_HEAD, 4));
     ASSERT_EQ(bench.board.numberOfLines, 10);
-    ASSERT_EQ(bench.neighbours.lastSize, Constants_quilmar::SIZE_10X10);
-    EXPECT_EQ(bench.lineNumber(4, 2).getNumber(), 2);     // the two eyes
-    EXPECT_EQ(bench.lineNumber(9, 3).getNumber(), 110);   // the floor
-    EXPECT_EQ(bench.columnNumber(0, 3).getNumber(), 2);   // whisker and floor, apart
+    EXPECT_EQ(bench.board.lineArrayListNumbers[4][2]->getNumber(), 2);     // the two eyes
+    EXPECT_EQ(bench.board.lineArrayListNumbers[9][3]->getNumber(), 110);   // the floor
+    EXPECT_EQ(bench.board.columnArrayListNumbers[0][3]->getNumber(), 2);   // whisker and floor, apart
     expectClues(bench.board, false);
 
-    int wins = 0;
+    auto paint = [&](int line, int column, int colour) {
+        bench.selectColor(colour);
+        bench.tap({line, column});
+    };
     for (int i = 0; i < 100; ++i) {
         const int line = i / 10, column = i % 10;
         const int right = CAT_HEAD[i] - '0';
         const int wrong = (right + 1) % 4;
         switch (i % 3) {
             case 0:  // a wrong colour, taken back
-                wins += bench.touch(line, column, wrong);
-                bench.undo();
-                wins += bench.touch(line, column, right);
+                paint(line, column, wrong);
+                bench.game.Undo();
+                paint(line, column, right);
                 break;
             case 1:  // right, then a slip, taken back
-                wins += bench.touch(line, column, right);
-                wins += bench.touch(line, column, wrong);
-                bench.undo();
+                paint(line, column, right);
+                paint(line, column, wrong);
+                bench.game.Undo();
                 break;
             default:
-                wins += bench.touch(line, column, right);
+                paint(line, column, right);
         }
-        EXPECT_EQ(bench.slot(line, column).getColorIndex(), right);
+        EXPECT_EQ(bench.colorAt({line, column}), right) << line << ", " << column;
     }
 
     EXPECT_EQ(bench.board.getSlotsInStrings(), CAT_HEAD);
-    EXPECT_EQ(wins, 1);
-    EXPECT_EQ(bench.neighbours.victoriesStarted, 1);
+    EXPECT_TRUE(bench.game.victoryPending());
+    bench.runFor(1.5);
+    EXPECT_TRUE(bench.game.gameIsOver);
+    EXPECT_EQ(bench.neighbours.winPopups.size(), 1u);
+    EXPECT_EQ(bench.neighbours.soundCount(BoardSoundPlayer::JINGLE), 1);
     EXPECT_EQ(bench.board.completion, 100);
     EXPECT_EQ(bench.board.maxOfCompletion, 100);
     expectClues(bench.board, true);
     EXPECT_EQ(Slot::slotQueue.size(), 100u);
 
     int undos = 0;
-    while (bench.undo()) ++undos;
+    while (!Slot::slotQueue.empty()) {
+        bench.game.Undo();
+        ++undos;
+    }
     EXPECT_EQ(undos, 100);
     EXPECT_EQ(bench.board.getSlotsInStrings(), std::string(100, '9'));
     EXPECT_EQ(bench.board.completion, 0);
-    EXPECT_EQ(bench.neighbours.victoriesStarted, 1);
+    EXPECT_EQ(bench.neighbours.soundCount(BoardSoundPlayer::JINGLE), 1);
     expectClues(bench.board, false);
 }

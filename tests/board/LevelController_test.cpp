@@ -121,14 +121,17 @@ TEST(LevelController, RestartClearsCellsTimeCoinsAndTheUndoList) {
     bench.openLevel(Constants_quilmar::BASIC_PAINTING, HEART, HEART);
     bench.selectColor(1);
     bench.stroke({1, 0}, {1, 4});
+    bench.game.selectCross();
+    bench.tap({1, 4});  // the last record would paint (1, 4) again
     bench.board.setCoinsCatchedInOneGame(4);
     bench.runFor(5);
     bench.game.Restart();
     for (int c = 0; c < 5; ++c) EXPECT_EQ(bench.colorAt({1, c}), -1);
     EXPECT_FLOAT_EQ(bench.game.timeFromStart(), 0);
     EXPECT_EQ(bench.board.CoinsCatchedInOneGame(), 0);
-    bench.game.Undo();
-    EXPECT_EQ(bench.colorAt({1, 4}), -1) << "undo after a restart brings nothing back";
+    EXPECT_TRUE(Slot::slotQueue.empty());
+    for (int i = 0; i < 6; ++i) bench.game.Undo();
+    EXPECT_EQ(bench.board.getSlotsInStrings(), std::string(25, '9')) << "undo after a restart brings nothing back";
 }
 
 TEST(MadnessTimer, CountsDownFromItsStartWithTheFrenzyAndEndsTheRunAtZero) {
@@ -174,6 +177,20 @@ TEST(MadnessTimer, ARunOutOfTimeInHypothesisModeWaitsForItsEnd) {
     EXPECT_EQ(bench.colorAt({1, 1}), -1) << "no touch once the time is out";
 
     bench.game.Hypothese(false);  // nothing changed: left at once
+    bench.runFor(1.5);
+    EXPECT_TRUE(bench.game.gameIsOver);
+    EXPECT_TRUE(bench.game.lostRandomPro);
+}
+
+TEST(MadnessTimer, AGuessAskedForWhileTheTimeOutPlaysIsRefusedAndTheRunEnds) {
+    LevelPlayBench bench;
+    BtHypothese& button = bench.addHypothesisButton();
+    openMadnessHeart(bench, 1);
+    bench.game.startRandomProLevel();
+    bench.runFor(1.2);
+    ASSERT_TRUE(bench.game.victoryPending()) << "the time is out: the jingle plays";
+    button.toggle->setIsOn(true);
+    EXPECT_FALSE(bench.game.isInHypotheseMode());
     bench.runFor(1.5);
     EXPECT_TRUE(bench.game.gameIsOver);
     EXPECT_TRUE(bench.game.lostRandomPro);

@@ -20,19 +20,6 @@ std::vector<bool> clueTicks(const Board& board) {
     return ticks;
 }
 
-// The hypothesis toggle beside the board, its notice bound to the level
-// controller as the game screen binds it.
-BtHypothese& makeHypothesisButton(LevelPlayBench& bench) {
-    engine::GameObject& object = bench.scene.createObject("BtHypothese", &bench.canvas);
-    object.addComponent<engine::Image>();
-    engine::Toggle& toggle = object.addComponent<engine::Toggle>();
-    BtHypothese& button = object.addComponent<BtHypothese>();
-    Game& game = bench.game;
-    toggle.onValueChanged.addPersistentListener([&game](bool on) { game.Hypothese(on); });
-    bench.game.hypotheseButton = &button;
-    return button;
-}
-
 }  // namespace
 
 // A level played through the level controller with the board's own tools:
@@ -40,7 +27,7 @@ BtHypothese& makeHypothesisButton(LevelPlayBench& bench) {
 // board exactly as it was, and undo cannot bring the guess back.
 TEST(HypothesisScenario, ACancelledGuessLeavesTheBoardAsBeforeAndUndoSkipsIt) {
     LevelPlayBench bench;
-    BtHypothese& button = makeHypothesisButton(bench);
+    BtHypothese& button = bench.addHypothesisButton();
     bench.openLevel(Constants_quilmar::BASIC_PAINTING, 1, 1);  // 01010 / 11111 / 11111 / 01110 / 00100
     ASSERT_NE(bench.game.neighbours.tools, nullptr) << "the level controller reaches the board's tools";
 

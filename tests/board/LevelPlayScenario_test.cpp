@@ -161,3 +161,25 @@ TEST(LevelPlayScenario, ALevelThatCannotBePlayedForgetsTheLevelInProgressOnDiskB
     LevelPlayBench restarted(folder.path());
     EXPECT_FALSE(restarted.profile().continueLevelSaveData.HasAContinueLevel());
 }
+
+TEST(LevelPlayScenario, ABrokenLevelInProgressIsDroppedFromTheFileAsWell) {
+    TempFolder folder;
+    {
+        LevelPlayBench bench(folder.path());
+        // Nine cells for a board of 150, as a damaged or edited save holds it.
+        bench.profile().setContinueLevel(BIG_PAINTING, BIG_PAINTING, std::string(9, '1'), 40,
+                                         Constants_quilmar::BASIC_PAINTING, 3);
+        bench.saveManager.Save();
+    }
+    {
+        LevelPlayBench bench(folder.path());
+        ASSERT_TRUE(bench.profile().continueLevelSaveData.HasAContinueLevel());
+        bench.openLevel(Constants_quilmar::BASIC_PAINTING, BIG_PAINTING, BIG_PAINTING);
+        EXPECT_EQ(bench.board.getSlotsInStrings(), std::string(150, '9'));
+        EXPECT_LT(bench.game.timeFromStart(), 0.1f);
+        EXPECT_FALSE(bench.profile().continueLevelSaveData.HasAContinueLevel());
+        // The app ends here, without a save of its own.
+    }
+    LevelPlayBench restarted(folder.path());
+    EXPECT_FALSE(restarted.profile().continueLevelSaveData.HasAContinueLevel());
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/PaintThumbnail.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/texture/Sprite.h"
@@ -116,4 +117,16 @@ TEST(PaintThumbnail, AOneLevelPaintingsButtonIsClearAndAMadnessPictureJoinsTheRu
     EXPECT_EQ(f.thumbnail.texture()->width(), 10);
     EXPECT_EQ(f.thumbnail.texture()->height(), 15);
     EXPECT_EQ(at(*f.thumbnail.texture(), 0, 14), c32((engine::Color{1, 0, 0, 1})));
+}
+
+TEST(PaintThumbnail, APaintingTooLargeToDrawIsRefusedNotOverflowed) {
+    ThumbnailFixture f;
+    engine::LogCapture log;
+    // 2^30 tiles a row of 10 columns: before, the picture's width overflowed an int.
+    PaintingStructClass wide = f.painting();
+    wide.numberOfColumn = 1 << 30;
+    wide.levelsStruct.resize(static_cast<std::size_t>(1));
+    f.thumbnail.drawTexture(wide, &f.weekly, false, 0, false, "", -1);
+    EXPECT_FALSE(f.thumbnail.texture());
+    EXPECT_TRUE(log.contains("not drawn"));
 }

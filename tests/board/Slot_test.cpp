@@ -5,6 +5,7 @@
 
 #include "platform/texture/Sprite.h"
 #include "platform/ui/Image.h"
+#include "board/Game.h"
 #include "support/BoardTestBench.h"
 
 using namespace zarnikel::testing;
@@ -19,10 +20,19 @@ protected:
         bench.board.loadBoard(makeLevel(5, std::string(25, '0'), 3));
     }
     Slot& cell() { return bench.slot(2, 2); }
+    // The level controller's own undo, on this board.
+    void undo() {
+        if (!game) {
+            game = &bench.scene.createObject("Game").addComponent<Game>();
+            game->board = &bench.board;
+        }
+        game->Undo();
+    }
     std::string picture() { return cell().shownPicture() ? cell().shownPicture()->name() : "none"; }
     engine::Color colour(int index) const { return testPalette(3)[index]; }
 
     BoardTestBench bench;
+    Game* game = nullptr;
 };
 
 }  // namespace
@@ -83,7 +93,7 @@ TEST_F(Cell, TheUndoListKeepsTheLast350Changes) {
     EXPECT_EQ(Slot::slotQueue.front().colorIndex, 0);
     EXPECT_EQ(Slot::indexOfLastActionQueueElementBeforeHypothese, 1);
 
-    for (int i = 0; i < 400; ++i) bench.undo();
+    for (int i = 0; i < 400; ++i) undo();
     EXPECT_TRUE(Slot::slotQueue.empty());
     EXPECT_EQ(cell().getColorIndex(), 0);  // the cell as it was 350 changes ago
 }
@@ -93,13 +103,13 @@ TEST_F(Cell, UndoRestoresTheRecordedColourOrEmptiness) {
     cell().toggle(colour(0), 0, false, true);
     EXPECT_EQ(bench.board.completion, 1);
 
-    bench.undo();  // back to the wrong colour, without a record
+    undo();  // back to the wrong colour, without a record
     EXPECT_EQ(cell().getColorIndex(), 1);
     EXPECT_EQ(cell().getColor(), colour(1));
     EXPECT_EQ(Slot::slotQueue.size(), 1u);
     EXPECT_EQ(bench.board.completion, 1);
 
-    bench.undo();  // back to empty
+    undo();  // back to empty
     EXPECT_EQ(cell().getColorIndex(), -1);
     EXPECT_EQ(cell().getState(), Slot::Empty);
     EXPECT_FALSE(cell().isSpriteShown());

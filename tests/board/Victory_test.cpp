@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "board/PaintThumbnail.h"
 #include "board/PaintingHeatMap.h"
 #include "board/Slot.h"
@@ -7,6 +10,7 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "support/HeldWorkers.h"
 #include "support/LevelPlayBench.h"
 
 using namespace zarnikel::testing;
@@ -50,6 +54,36 @@ PaintingsSO& makeWeeklyPainting(LevelPlayBench& bench) {
 }
 
 }  // namespace
+
+// A won board cannot be turned into a level that never ends: a guess asked
+// for during the jingle is refused, and a victory stopped before it showed
+// (its object left the scene) leaves nothing pending.
+TEST(Victory, AWinCannotBeLostToAHypothesisOrAStoppedJingle) {
+    for (const bool stopped : {false, true}) {
+        LevelPlayBench bench;
+        BtHypothese& button = bench.addHypothesisButton();
+        bench.openLevel(Constants_quilmar::BASIC_PAINTING, HEART, HEART);
+        paintSolutionAndRecheck(bench);
+        ASSERT_TRUE(bench.game.victoryPending());
+        bench.runFor(0.5);  // the jingle's second
+
+        if (stopped) {
+            bench.board.gameObject().setActive(false);  // the board runs the victory
+            bench.board.gameObject().setActive(true);
+            EXPECT_FALSE(bench.game.victoryPending());
+            EXPECT_FALSE(bench.game.pause) << "the level goes on as before the win";
+            bench.board.checkNumbersAndErrors();  // the next winning check
+        } else {
+            button.toggle->setIsOn(true);
+            EXPECT_FALSE(bench.game.isInHypotheseMode());
+            EXPECT_FALSE(button.toggle->isOn());
+            EXPECT_FALSE(bench.board.isHypotheseStarted());
+        }
+        bench.runFor(1.5);
+        EXPECT_TRUE(bench.game.gameIsOver) << stopped;
+        EXPECT_EQ(bench.neighbours.winPopups.size(), 1u) << stopped;
+    }
+}
 
 TEST(Victory, EveryWinningCheckOfOneBoardMakesOneVictory) {
     LevelPlayBench bench;
@@ -167,14 +201,16 @@ TEST(WeeklyVictory, OnlyTheWinThatFinishesThePaintingRefillsTicketsAndPostsTheTi
 
     bench.openLevel(weekly, painting, painting.levelsStruct[8]);
     bench.runFor(50.2);
+    HeldWorkers held;
     paintSolutionAndRecheck(bench);
     bench.runFor(1.5);
-    // Made on the main thread, before any worker ran.
+    // Made on the main thread: no worker has run yet.
     EXPECT_EQ(bench.profile().quilmaniaTickets, 5);
     EXPECT_EQ(bench.settings().oldBrimselTime, 850);
     EXPECT_EQ(bench.settings().oldBrimselWeek, 23);
     EXPECT_EQ(bench.profile().achievementValue(Achievements::SEE_YOU_BRIMSEL), 1);
     EXPECT_EQ(bench.neighbours.writesAsked, (std::vector<std::string>{"brimsel"}));
+    held.release();
     bench.neighbours.waitForWrites();
     ASSERT_EQ(bench.neighbours.leaderboardWrites.size(), 1u);
     EXPECT_EQ(bench.neighbours.leaderboardWrites[0].score, 850);
@@ -228,11 +264,98 @@ TEST(MadnessRewards, OnlyAStrictlyHigherSeasonScoreIsSent) {
     EXPECT_TRUE(bench.neighbours.writesAsked.empty());
     EXPECT_FALSE(bench.settings().needToSendMadnessScore);
 
+    HeldWorkers held;
     bench.game.trySendmadnessScore(3001);
     EXPECT_EQ(bench.settings().currentMadnessScore, 3001);
-    EXPECT_TRUE(bench.settings().needToSendMadnessScore) << "marked on the main thread";
+    EXPECT_TRUE(bench.settings().needToSendMadnessScore) << "marked on the main thread, no worker has run";
+    held.release();
     bench.neighbours.waitForWrites();
     ASSERT_EQ(bench.neighbours.leaderboardWrites.size(), 1u);
     EXPECT_EQ(bench.neighbours.leaderboardWrites[0].score, 3001);
     EXPECT_EQ(bench.neighbours.leaderboardWrites[0].key, "Spring");
+}
+
+// The profile's one level in progress belongs to the painting galleries: a
+// won madness turn leaves it alone, even with the last painting database
+// shown still current and a madness level of the same id.
+TEST(MadnessVictory, AWonTurnKeepsThePaintingLevelInProgress) {
+    LevelPlayBench bench;
+    PaintingsSO& basic = *bench.content.getPaintingSO(Constants_quilmar::BASIC_PAINTING);
+    const PaintingStructClass& painting = *basic.findPainting(HEART);
+    bench.profile().isRandomPro = true;
+    bench.board.randomColors = painting.levelsStruct[0].colors;
+    bench.game.timeFromStartValue = 60;
+    bench.openLevel(basic, painting, painting.levelsStruct[0]);
+    bench.game.startRandomProLevel();
+    const std::string cells = "1" + std::string(24, '9');
+    bench.profile().setContinueLevel(painting.levelsStruct[0].id, HEART, cells, 30,
+                                     Constants_quilmar::BASIC_PAINTING, 0);
+
+    paintSolutionAndRecheck(bench);
+    bench.runFor(1.5);
+    ASSERT_TRUE(bench.game.gameIsOver);
+    ASSERT_FALSE(bench.game.lostRandomPro);
+    EXPECT_TRUE(bench.profile().continueLevelSaveData.HasAContinueLevel());
+    EXPECT_EQ(bench.profile().continueLevelSaveData.continueLevelSlots, cells);
+}
+
+// Each magic tool that paints the last cells of a board wins it once: its
+// later steps, and the winning checks of every cell it paints, start nothing more.
+TEST(MagicVictory, EveryToolFinishingABoardGivesOneVictory) {
+    struct Case {
+        const char* name;
+        bool madness;
+        GameMadness::BonusName tool;
+        std::vector<Cell> left;  // the cells the tool is left to paint
+        Cell tapped;
+    };
+    const std::vector<Case> cases = {
+        {"pencil", false, GameMadness::madPencil, {{0, 2}, {4, 2}}, {2, 2}},
+        {"madness pencil", true, GameMadness::madPencil, {{0, 2}, {4, 2}}, {2, 2}},
+        {"falling star", true, GameMadness::fallingstar, {{0, 2}, {4, 2}}, {2, 2}},
+        {"snowball", true, GameMadness::snowballs, {{0, 0}, {0, 1}, {0, 2}}, {0, 0}},
+        {"fish", true, GameMadness::fish, {{0, 0}, {0, 1}, {0, 2}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        LevelPlayBench bench;
+        BtMagic& magic = bench.addMagicButton();
+        PaintingsSO& basic = *bench.content.getPaintingSO(Constants_quilmar::BASIC_PAINTING);
+        const PaintingStructClass& painting = basicPainting(bench, HEART);
+        if (c.madness) {
+            bench.profile().isRandomPro = true;
+            bench.neighbours.tool = c.tool;
+            bench.board.randomColors = painting.levelsStruct[0].colors;
+            bench.game.timeFromStartValue = 120;
+        }
+        bench.openLevel(basic, painting, painting.levelsStruct[0]);
+        if (c.madness) {
+            bench.neighbours.paintingSO = nullptr;
+            bench.neighbours.painting = nullptr;
+            bench.game.startRandomProLevel();
+            bench.board.RandomPencilCount = bench.board.MagicStarCount = bench.board.MagicSnowballCount =
+                bench.board.MagicFishCount = 1;
+        } else {
+            bench.profile().magicPaintBrushNumber = 1;
+        }
+
+        const std::string& solution = bench.game.currentLevelStruct.slots;
+        for (int i = 0; i < 25; ++i) {
+            const bool left = std::any_of(c.left.begin(), c.left.end(),
+                                          [&](const Cell& at) { return at.line * 5 + at.column == i; });
+            if (left) continue;
+            const int colour = solution[static_cast<std::size_t>(i)] - '0';
+            bench.cell({i / 5, i % 5}).toggle(bench.board.palette()[static_cast<std::size_t>(colour)], colour, false, false);
+        }
+        bench.board.checkNumbersAndErrors();
+        ASSERT_FALSE(bench.game.victoryPending()) << c.name;
+
+        magic.toggle->setIsOn(true);
+        ASSERT_TRUE(magic.isToggle()) << c.name;
+        bench.tap(c.tapped);
+        bench.runFor(25);
+        EXPECT_EQ(bench.board.getSlotsInStrings(), solution) << c.name;
+        EXPECT_TRUE(bench.game.gameIsOver) << c.name;
+        EXPECT_EQ(bench.neighbours.winPopups.size(), 1u) << c.name;
+        EXPECT_EQ(bench.neighbours.soundCount(BoardSoundPlayer::JINGLE), 1) << c.name;
+    }
 }

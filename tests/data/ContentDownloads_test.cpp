@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/BrimselWeekCheck.h"
@@ -37,6 +41,13 @@ std::string levelDocument(int tag) {
     text += R"(<colors r="0" g="0" b="0">24</colors>)";
     text += R"(<colors r="1" g="0" b="0">)" + std::to_string(tag % 24) + "</colors>";
     for (int i = 0; i < 5; ++i) text += "<line/><column/>";
+    return text + "</level>";
+}
+
+// A one-colour document of a side x side board.
+std::string squareDocument(int side) {
+    std::string text = R"(<?xml version="1.0"?><level><colors>0</colors>)";
+    for (int i = 0; i < side; ++i) text += "<line/><column/>";
     return text + "</level>";
 }
 
@@ -168,6 +179,9 @@ TEST_F(Downloads, AFailedOrBrokenReplyLosesNothing) {
         {"truncated XML", LoopbackReply::text(reply(20).substr(0, reply(20).size() - 40)), true},
         {"five colours", LoopbackReply::text(R"(x<?xml version="1.0"?><l><colors/><colors/><colors/><colors/><colors/><line/><column/></l>)"), true},
         {"a slow server", LoopbackReply::text(reply(20)).after(4s), false},
+        {"a board wider than the board plays", LoopbackReply::text("x" + squareDocument(16)), true},
+        {"a reply past the server's size", LoopbackReply::text(std::string(GameServer::MAX_REPLY_BYTES + 1, ' ')),
+         false},
     };
     const auto before = snapshot(basic());
     for (const Case& c : cases) {
@@ -190,6 +204,57 @@ TEST_F(Downloads, AFailedOrBrokenReplyLosesNothing) {
     run(content.ImportBasicLevelFromWeb(2));
     EXPECT_EQ(snapshot(basic()), before);
     EXPECT_TRUE(log.contains(GameServer::OFFLINE_ERROR));
+}
+
+// A reply that does not read releases the group's title button, whatever the group.
+TEST_F(Downloads, AReplyThatDoesNotReadReleasesTheButtonOfEveryGroup) {
+    // Nine documents, the fifth with five colours: within what every group reads.
+    std::string broken = "levels:";
+    for (int i = 0; i < 9; ++i)
+        broken += i == 4 ? R"(<?xml version="1.0"?><l><colors/><colors/><colors/><colors/><colors/><line/><column/></l>)"
+                         : levelDocument(i);
+    struct Case {
+        const char* path;
+        std::function<engine::Routine()> download;
+        C::PAINTING_GROUP button;
+    };
+    const Case cases[] = {
+        {"/quilmar/get_year_paintings.php", [this] { return content.ImportYearLevelFromWeb(7); }, C::YEARS_PAINTING},
+        {"/quilmar/get_fresco_painting.php", [this] { return content.ImportFrescosLevelFromWeb(2); }, C::FRESCO_PAINTING},
+        {"/quilmar/get_story_paintings.php", [this] { return content.ImportStoryLevelFromWeb(12); }, C::YEARS_PAINTING},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        record = Recorder{};
+        server.route(c.path, LoopbackReply::text(broken));
+        run(c.download());
+        EXPECT_EQ(record.waiting.size(), 1u);
+        EXPECT_EQ(record.synchroDone(c.button), 1);
+        EXPECT_TRUE(record.saves.empty());
+    }
+}
+
+TEST_F(Downloads, ManyGalleriesDownloadAFewAtATime) {
+    std::atomic<int> inFlight{0}, most{0};
+    server.route("/quilmar/get_basic_gallery.php", [&](const LoopbackRequest& request) {
+        const int now = ++inFlight;
+        for (int seen = most.load(); now > seen && !most.compare_exchange_weak(seen, now);) {
+        }
+        std::this_thread::sleep_for(60ms);
+        --inFlight;
+        return LoopbackReply::text(reply(20, std::stoi(request.query.at("id"))));
+    });
+    content.NumberOfBasicGalleriesRemote(13);
+    int mostHeld = 0;
+    ASSERT_TRUE(runUntilWithin(scene, [&] {
+        mostHeld = std::max(mostHeld, content.downloadsRunning());
+        return scene.runningRoutineCount() == 0;
+    }, 15s));
+    EXPECT_EQ(server.hits("/quilmar/get_basic_gallery.php"), 12);
+    EXPECT_EQ(basic().GetNumberOfPainting(), 260) << "every gallery came in the end";
+    EXPECT_LE(most.load(), ContentManager::MAX_PARALLEL_DOWNLOADS);
+    EXPECT_EQ(mostHeld, ContentManager::MAX_PARALLEL_DOWNLOADS);
+    EXPECT_EQ(content.downloadsRunning(), 0);
 }
 
 TEST_F(Downloads, AYearFillsItsWeeksAndIsSavedOnceAllYearsAreIn) {
@@ -257,6 +322,7 @@ TEST_F(Downloads, TheWeeklyPaintingIsSwappedInOnlyWhenItsDownloadSucceeded) {
     for (LoopbackReply failure : {LoopbackReply::text("Error"), LoopbackReply::text(reply(9).substr(0, 300)),
                                   LoopbackReply::text("down", 503)}) {
         record = Recorder{};
+        settings.currentBrimselWeek = 27;
         settings.currentBrimselWeekDownloaded = 27;
         server.route("/quilmar/get_week_painting.php", failure);
         content.ForceImportBrimselLevels(27, false);
@@ -264,7 +330,7 @@ TEST_F(Downloads, TheWeeklyPaintingIsSwappedInOnlyWhenItsDownloadSucceeded) {
         EXPECT_EQ(snapshot(weekly()), before);
         EXPECT_EQ(profile.paintingsData[C::BRIMSEL_PAINTING].GetLevelTime(3), 44);
         EXPECT_EQ(settings.currentBrimselWeekDownloaded, 0) << "marked missing, so the next check retries";
-        EXPECT_EQ(settings.currentBrimselWeek, 0) << "the week itself is not wiped";
+        EXPECT_EQ(settings.currentBrimselWeek, 27) << "the week itself is not wiped";
         EXPECT_EQ(record.spoken, std::vector<std::string>{"error_connection_brimsel"});
         EXPECT_EQ(record.synchroDone(C::BRIMSEL_PAINTING), 1);
         EXPECT_EQ(record.logs.front().rfind("<v>error :", 0), 0u);
@@ -364,6 +430,8 @@ TEST_F(Downloads, StoriesAreSavedOnlyAfterTheirDownloadsSucceeded) {
     EXPECT_EQ(stories.numberOfGalleries, 1) << "the story patch";
     EXPECT_EQ(record.saves["story"], 3);
     EXPECT_EQ(record.synchroDone(C::YEARS_PAINTING), 3);
+    EXPECT_GE(profile.paintingsData[C::STORY_PAINTING].hasDonePainting.size(), 18u) << "progress grew with the database";
+    EXPECT_GE(profile.paintingsData[C::STORY_PAINTING].timePerLevel.size(), 18u);
 
     // Groups arriving out of order keep their own paintings.
     server.route("/quilmar/get_story_paintings.php", [](const LoopbackRequest& request) {

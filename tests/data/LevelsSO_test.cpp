@@ -58,13 +58,28 @@ TEST(LevelDocument, ColoursStartWhiteAndTakeTheAttributesPresent) {
 }
 
 TEST(LevelDocument, TheServersErrorAnswerIsAnEmptyLevel) {
-    LevelsSO::Result read = LevelsSO::FillData(" Error: no gallery 99", 5, true);
-    ASSERT_TRUE(read.ok());
-    EXPECT_EQ(read.level.id, 5);
-    EXPECT_TRUE(read.level.slots.empty());
-    EXPECT_TRUE(read.level.colors.empty());
-    EXPECT_EQ(read.level.numberOfColumns, 0);
-    EXPECT_EQ(read.level.backgroundColor, engine::Color::white());
+    for (const char* answer : {" Error: no gallery 99", " Error", "\nError\n"}) {
+        SCOPED_TRACE(answer);
+        LevelsSO::Result read = LevelsSO::FillData(answer, 5, true);
+        ASSERT_TRUE(read.ok());
+        EXPECT_EQ(read.level.id, 5);
+        EXPECT_TRUE(read.level.slots.empty());
+        EXPECT_TRUE(read.level.colors.empty());
+        EXPECT_EQ(read.level.numberOfColumns, 0);
+        EXPECT_EQ(read.level.backgroundColor, engine::Color::white());
+    }
+}
+
+TEST(LevelDocument, ADocumentThatMerelyHoldsTheWordErrorIsRead) {
+    // Neither a level named after it nor a broken document passes as the empty answer.
+    const std::string named = document(5, 5, "<colors>0</colors><colors>1,2</colors>") + "<!-- Error -->";
+    LevelsSO::Result read = LevelsSO::FillData(named, 4, false);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.level.slots, "01100" + std::string(20, '0'));
+
+    engine::LogCapture log;
+    EXPECT_FALSE(LevelsSO::FillData("<level>Error", 4, false).ok());
+    EXPECT_FALSE(LevelsSO::FillData("Error<level/>", 4, false).ok());
 }
 
 TEST(LevelDocument, BrokenDocumentsAreRejectedAndLogged) {
@@ -85,6 +100,12 @@ TEST(LevelDocument, BrokenDocumentsAreRejectedAndLogged) {
         {"a cell that is no number", document(5, 5, "<colors>3,x</colors>"), "not a number"},
         {"a colour that is no number", document(5, 5, R"(<colors r="red">1</colors>)"), "not a number"},
         {"a background that is no number", document(5, 5, two, R"(<backgroundColor g="0,5"/>)"), "not a number"},
+        // Sides past the board's are refused before any cell is made.
+        {"sixteen columns", document(5, 16, two), "at most 15"},
+        {"sixteen lines", document(16, 5, two), "at most 15"},
+        {"a board of 3000 x 3000", document(3000, 3000, two), "at most 15"},
+        {"a document past the size limit", document(5, 5, two + "<!--" + std::string(70000, 'x') + "-->"),
+         "bytes, at most"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "data/CustomisationSO.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingSaveData.h"
@@ -204,6 +209,64 @@ TEST_F(Gallery, RangesPastTheHeldPaintingsCountAsNotDone) {
     EXPECT_TRUE(database.isAllPaintingFinishedForThisGallery(0, 1)) << "an empty range counts as finished";
     EXPECT_EQ(database.getDifficultyIndex(5), 0);
     EXPECT_EQ(database.GetGalleryId(45), 2) << "basic galleries of 20 without a count";
+}
+
+TEST_F(Gallery, HostileCountsNeitherOverflowNorLoopPastThePaintingsHeld) {
+    build(C::BASIC_PAINTING, 6, 1, 5, 5, 4);
+    for (int index = 0; index < 6; ++index) record().SetDonePainting(index, true, true);
+    // Before, these walked 5 x 2^31 positions per call and multiplied past an int.
+    database.numberOfPaintingPerGallery = INT32_MAX;
+    database.numberOfDifficulties = 1;
+    database.numberOfGalleries = 5;
+    EXPECT_EQ(database.GetNumberOfFinishedPaintingForThisDifficulty(0), 6);
+    EXPECT_EQ(database.GetNumberOfPaintingForThisDifficulty(0), 0);
+    EXPECT_EQ(database.GetNumberOfStarsForThisGroup(0), 0);
+    EXPECT_EQ(database.GetNumberOfFinishedPaintingForThisGallery(0, 1), 6);
+    EXPECT_EQ(database.GetAtLeastOneStarPaintingForThisGallery(0, 1), 0);
+    EXPECT_FALSE(database.isAllPaintingFinishedForThisGallery(0, 1)) << "its other paintings are not held";
+    EXPECT_FALSE(database.isAllPaintingFinishedForThisDifficulty(0));
+    EXPECT_EQ(database.GetNumberOfFinishedPaintingForThisGallery(INT32_MAX, INT32_MAX), 0);
+    EXPECT_EQ(PaintingsSO::getFirstLevelIndex(database, INT32_MAX, 4), INT32_MAX);
+    EXPECT_EQ(PaintingsSO::getFirstLevelIndex(database, INT32_MIN, 0), INT32_MIN);
+
+    database.numberOfGalleries = INT32_MIN;
+    database.numberOfDifficulties = -1;
+    EXPECT_EQ(database.GetNumberOfGalleryPerDifficulty(), INT32_MAX);
+    database.numberOfDifficulties = INT32_MIN;
+    EXPECT_EQ(database.GetAsymetricNumberOfGalleryPerDifficulty(INT32_MAX), PaintingsSO::GALLERIES_PER_DIFFICULTY);
+
+    database.paintingGroup = C::YEARS_PAINTING;
+    EXPECT_EQ(database.GetNumberOfStarsForThisGallery(INT32_MAX, 5), 0);
+    EXPECT_EQ(database.getStars(INT32_MIN), 0);
+}
+
+TEST_F(Gallery, ValuesOutsideWhatADatabaseHoldsAreNamed) {
+    build(C::YEARS_PAINTING, 2, 9, 5, 5, 52);
+    EXPECT_EQ(database.rangeError(), "");
+    struct Case {
+        const char* what;
+        std::function<void(PaintingsSO&)> damage;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"paintings per gallery", [](PaintingsSO& d) { d.numberOfPaintingPerGallery = INT32_MAX; }, "numberOfPaintingPerGallery"},
+        {"negative difficulties", [](PaintingsSO& d) { d.numberOfDifficulties = -1; }, "numberOfDifficulties"},
+        {"galleries", [](PaintingsSO& d) { d.numberOfGalleries = INT32_MIN; }, "numberOfGalleries"},
+        {"a group", [](PaintingsSO& d) { d.paintingGroup = static_cast<C::PAINTING_GROUP>(9); }, "paintingGroup"},
+        {"a pixel size", [](PaintingsSO& d) { d.defaultPaintingPixelSize = NAN; }, "pixel size"},
+        {"a painting id", [](PaintingsSO& d) { d.listOfPainting[1].id = INT32_MIN; }, "painting -2147483648: id"},
+        {"tile columns", [](PaintingsSO& d) { d.listOfPainting[0].numberOfColumn = 1 << 20; }, "numberOfColumn"},
+        {"a level id", [](PaintingsSO& d) { d.listOfPainting[0].levelsStruct[3].id = -5; }, "level -5: id"},
+        {"a wide level", [](PaintingsSO& d) { d.listOfPainting[0].levelsStruct[0].numberOfColumns = 16; }, "numberOfColumns"},
+        {"a huge level", [](PaintingsSO& d) { d.listOfPainting[0].levelsStruct[0].slots.resize(226, '0'); }, "226 cells"},
+        {"five colours", [](PaintingsSO& d) { d.listOfPainting[0].levelsStruct[0].colors.resize(5); }, "5 colours"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PaintingsSO damaged = database;
+        c.damage(damaged);
+        EXPECT_NE(damaged.rangeError().find(c.named), std::string::npos) << damaged.rangeError();
+    }
 }
 
 TEST_F(Gallery, ProgressComesFromTheProfileOfTheGroup) {

@@ -7,6 +7,7 @@
 #include "platform/services/GameServices.h"
 #include "support/FakePaintingDatabase.h"
 #include "support/RecordingDataContext.h"
+#include "support/ScriptedRandom.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LevelUpCase{1000, {{0, "new_level(4)", 1}}, {3, 0, 0}, 0},     // 1 -> 4
                     LevelUpCase{35000, {{0, "new_level(15)", 1}}, {14, 0, 0}, 0},  // 1 -> 15: no backup
                     LevelUpCase{40000, {{0, "new_level(16)", 1}}, {15, 0, 0}, 1}));  // 1 -> 16: backup
+
+// Above level 2 a rise draws 0..99: 0 gives the rare chest (type 1), any other the common one.
+TEST_F(PlayerInfoLevels, ARiseGivesTheRareChestOnTheOneDrawInAHundred) {
+    for (const auto& [draw, type] : {std::pair{0u, 1}, std::pair{1u, 0}, std::pair{99u, 0}}) {
+        SCOPED_TRACE(draw);
+        PlayerInfo fresh;
+        recorded.chestsShown.clear();
+        zarnikel::testing::ScriptedRandom random;
+        random.offset(draw);
+        recorded.context.random = &random;
+        fresh.sardines = 300;
+        fresh.NewUpdateLevel();  // level 2, quietly
+        fresh.addSardines(200);  // 2 -> 3
+        recorded.context.random = nullptr;
+        ASSERT_EQ(recorded.chestsShown.size(), 1u);
+        EXPECT_EQ(recorded.chestsShown[0].type, type);
+        EXPECT_EQ(fresh.chestOwned[static_cast<std::size_t>(type)], 1);
+        EXPECT_TRUE(random.scriptUsedUp());
+    }
+}
 
 TEST_F(PlayerInfoLevels, AddingExperienceReportsItEvenWithoutARise) {
     const auto folder = std::filesystem::path(testing::TempDir()) / "player_info_services";

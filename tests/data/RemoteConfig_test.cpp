@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 
 #include "data/ApplyRemoteConfigSettings.h"
 #include "data/ContentManager.h"
@@ -127,6 +131,64 @@ TEST_F(RemoteConfiguration, AnAnswerLackingCountsKeepsThoseCounts) {
     EXPECT_EQ(start.content.NumberOfStoriesRemote(), 30);
     EXPECT_EQ(start.settings.storyPaintingSo->GetNumberOfPainting(), 6);
     EXPECT_EQ(server.hits("/quilmar/get_story_paintings.php"), 0);
+}
+
+TEST_F(RemoteConfiguration, TheCacheKeepsTheReplyAsItCame) {
+    Start start(recorded, storage, server.url());
+    ASSERT_EQ(start.remote->origin(), Origin::Remote);
+    std::ifstream served(LoopbackServer::fixturesRoot() / "quilmar" / "remote_config.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(served)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(storage.readText(ApplyRemoteConfigSettings::CACHE_FILE), text);
+}
+
+TEST_F(RemoteConfiguration, AHostileReplyIsRefusedBeforeItIsCachedAndTheLastGoodOneStays) {
+    { Start online(recorded, storage, server.url()); }
+    const std::optional<std::string> good = storage.readText(ApplyRemoteConfigSettings::CACHE_FILE);
+    ASSERT_TRUE(good);
+    auto withCount = [](const std::string& key, const std::string& value) {
+        return R"({"season_name": "Hostile", ")" + key + "\": " + value + "}";
+    };
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nested 100000 deep", std::string(100000, '[') + std::string(100000, ']'), "larger than"},
+        {"nested 30000 deep", std::string(30000, '[') + std::string(30000, ']'), "deeper than 64"},
+        {"nested 65 deep", R"({"a": )" + std::string(64, '[') + std::string(64, ']') + "}", "deeper than 64"},
+        {"past the size limit", R"({"season_name": ")" + std::string(70 * 1024, 's') + R"("})", "larger than"},
+        {"the largest count", withCount("basic_number_of_galleries", "2147483647"), "basic_number_of_galleries"},
+        {"a negative count", withCount("fresco_number_of_paintings", "-1"), "fresco_number_of_paintings"},
+        {"a century of years too many", withCount("year_number_of_galleries", "101"), "year_number_of_galleries"},
+        {"a count in words", withCount("story_number_of_paintings", "\"30\""), "not a whole number"},
+        {"a broken count", withCount("story_number_of_paintings", "2.5"), "not a whole number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.route("/quilmar/remote_config.json", LoopbackReply::text(c.body));
+        engine::LogCapture capture;
+        Start start(recorded, storage, server.url());
+        EXPECT_EQ(start.remote->origin(), Origin::Cached) << "the last good answer, not the hostile one";
+        EXPECT_EQ(start.pushed.season, "Pirate");
+        EXPECT_EQ(start.content.NumberOfBasicGalleriesRemote(), 1);
+        EXPECT_EQ(storage.readText(ApplyRemoteConfigSettings::CACHE_FILE), good) << "the cache is untouched";
+        EXPECT_TRUE(capture.contains(c.reason));
+        EXPECT_EQ(server.hits("/quilmar/get_basic_gallery.php"), 0);
+    }
+}
+
+TEST_F(RemoteConfiguration, ACacheThatCouldNotPassTodayIsNotUsed) {
+    // Written by an older build that cached whatever came: a bad count would
+    // come back at every start, offline too.
+    for (const std::string& cached : {std::string(R"({"basic_number_of_galleries": 2147483647})"),
+                                      std::string(5000, '[') + std::string(5000, ']')}) {
+        ASSERT_TRUE(storage.writeAtomic(ApplyRemoteConfigSettings::CACHE_FILE, cached));
+        Start start(recorded, storage, std::string());
+        EXPECT_EQ(start.remote->origin(), Origin::Default);
+        EXPECT_EQ(start.content.NumberOfBasicGalleriesRemote(), 35);
+        EXPECT_TRUE(log.contains("is unusable"));
+    }
 }
 
 TEST(VersionNumbers, DottedPartsCompareAsNumbers) {

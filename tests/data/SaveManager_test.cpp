@@ -3,6 +3,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "data/PaintingSaveData.h"
 #include "data/SaveManager.h"
 #include "online/AchievementManager.h"
 #include "platform/core/Log.h"
@@ -135,7 +136,7 @@ TEST_F(SaveManagerTest, AKillAtAnyStepOfASaveLeavesAProfileTheNextStartRecovers)
     first.Save();
     first.playerInfo.coins = 200;
     const int total = stepsOf([&] { first.Save(); });
-    ASSERT_GE(total, 9);
+    ASSERT_GE(total, 4);
 
     for (int killAt = 1; killAt <= total + 1; ++killAt) {
         SCOPED_TRACE(killAt);
@@ -150,12 +151,89 @@ TEST_F(SaveManagerTest, AKillAtAnyStepOfASaveLeavesAProfileTheNextStartRecovers)
         }
         storage.setHook(nullptr);
 
+        // The main file itself survives every kill whole, without a recovery.
+        ASSERT_TRUE(storage.isFile(before.filename));
+        const int onDisk = before.files().load<PlayerInfo>("SavedQuilmar.txt?tag=PlayerInfo").coins;
+        EXPECT_TRUE(onDisk == 100 || onDisk == 200) << onDisk;
+        EXPECT_NO_THROW(before.files().load<LocalInfo>("SavedQuilmar.txt?tag=LocalInfo"));
+
         LogCapture log;
         SaveManager& after = start();
         EXPECT_TRUE(after.playerInfo.coins == 100 || after.playerInfo.coins == 200) << after.playerInfo.coins;
         EXPECT_EQ(after.logs, "SaveInitiated");  // neither a fresh start nor a safety net
         EXPECT_FALSE(storage.exists(SaveManager::SAFETY_NET));
     }
+}
+
+TEST_F(SaveManagerTest, ASaveReportsWhetherTheProfileReachedTheDisk) {
+    SaveManager& saves = start();
+    saves.playerInfo.coins = 7;
+    EXPECT_TRUE(saves.Save());
+    EXPECT_EQ(saves.files().load<PlayerInfo>("SavedQuilmar.txt?tag=PlayerInfo").coins, 7);
+
+    LogCapture log;
+    failAt(StorageStep::Rename);
+    EXPECT_FALSE(saves.Save());  // failed
+    storage.setHook(nullptr);
+    EXPECT_FALSE(saves.Save());  // dropped until the end of the frame
+    scene->step(1.0f / 60);
+    EXPECT_TRUE(saves.Save());
+
+    bool nested = true;
+    context.events.save = [&] { nested = saves.Save(); };
+    storage.setHook([&](StorageStep step, const std::string&) {
+        if (step == StorageStep::SyncTemp && nested) context.events.save();  // a save asked while one writes
+        return true;
+    });
+    EXPECT_TRUE(saves.Save());
+    storage.setHook(nullptr);
+    EXPECT_FALSE(nested);
+}
+
+TEST_F(SaveManagerTest, AKilledContentWriteLeavesTheContentFileWhole) {
+    SaveManager& first = start();
+    first.Save();
+    basic->textKey = "old";
+    first.SaveBasicLevelsSO();
+    basic->textKey = "new";
+    const int total = stepsOf([&] { first.SaveBasicLevelsSO(); });
+    ASSERT_GE(total, 4);
+
+    for (int killAt = 1; killAt <= total; ++killAt) {
+        SCOPED_TRACE(killAt);
+        SaveManager& before = start();
+        basic->textKey = "old";
+        before.SaveBasicLevelsSO();
+        basic->textKey = "new";
+        killAtStep(killAt);
+        EXPECT_THROW(before.SaveBasicLevelsSO(), Killed);
+        storage.setHook(nullptr);
+        ASSERT_TRUE(storage.isFile(before.filenameBasicLvl));
+        const std::string key = before.files().load<PaintingsSO>("BasicQuilmar.txt?tag=BasicLevelsSO").textKey;
+        EXPECT_TRUE(key == "old" || key == "new") << key;
+
+        LogCapture log;
+        start();
+        EXPECT_TRUE(basic->textKey == "old" || basic->textKey == "new") << basic->textKey;
+        EXPECT_FALSE(storage.exists("BasicQuilmartemp.txt"));
+    }
+}
+
+TEST_F(SaveManagerTest, TempFilesOfStoppedWritesAreRemovedAtStart) {
+    SaveManager& saves = start();
+    saves.playerInfo.coins = 12;
+    saves.Save();
+    const char* stale[] = {"SavedQuilmar.txt.tmp", "BackUptemp.txt", "TextQuilmartemp.txt", "cats.dat.tmp",
+                           "StoryFolder/ab12.dat.tmp", "BrimselHeatMap/part1.dat.tmp"};
+    for (const char* name : stale) plant(name, "half written");
+    plant("StoryFolder/ab12.dat", "kept");
+
+    LogCapture log;
+    SaveManager& again = start();
+    for (const char* name : stale) EXPECT_FALSE(storage.exists(name)) << name;
+    EXPECT_EQ(raw("StoryFolder/ab12.dat"), "kept");
+    EXPECT_EQ(again.playerInfo.coins, 12);
+    EXPECT_EQ(again.logs, "SaveInitiated");
 }
 
 TEST_F(SaveManagerTest, AFirstSaveKilledBeforeItsRenameIsRecoveredFromTheTempTwin) {
@@ -225,6 +303,7 @@ TEST_F(SaveManagerTest, ACorruptedMainFileGoesToTheSafetyNetAndAFreshProfileStar
     EXPECT_EQ(fresh.playerInfo.magicPaintBrushNumber, 3);  // the first version's import ran
     EXPECT_NE(fresh.logs.find("OPF"), std::string::npos);
     EXPECT_EQ(fresh.localInfo.basicPaintingSo, basic);
+    EXPECT_EQ(fresh.loadNotice(), SaveManager::PROFILE_LOST_KEY);
 }
 
 TEST_F(SaveManagerTest, BrokenSettingsKeepTheProfileAndStillWriteTheSafetyNet) {
@@ -261,6 +340,63 @@ TEST_F(SaveManagerTest, BrokenSettingsKeepTheProfileAndStillWriteTheSafetyNet) {
         EXPECT_EQ(after.logs, "SaveInitiated");
         EXPECT_EQ(after.playerInfo.coins, 777);
         ASSERT_TRUE(storage.remove(SaveManager::SAFETY_NET));
+    }
+}
+
+// A damaged profile tag: the profile comes from the newest backup that holds
+// it whole, the intact settings of the main file stay, the damaged file goes
+// to the safety net and the cat says what happened.
+TEST_F(SaveManagerTest, ADamagedProfileIsTakenFromTheNewestWholeBackUp) {
+    enum Damage { Body, Header };
+    struct Case {
+        const char* name;
+        Damage damage;
+        std::vector<std::pair<std::string, int>> backUps;  // file, coins ("" coins -1: a damaged file)
+        int coins;                                        // expected; 0: a fresh start
+    };
+    const Case cases[] = {
+        {"the rolling backup", Body, {{"BackUp.txt", 50}, {"backUp22027.txt", 40}}, 50},
+        {"a damaged tag header", Header, {{"BackUp.txt", 50}}, 50},
+        {"the newest month", Body, {{"backUp112026.txt", 30}, {"backUp22027.txt", 40}, {"backUp92026.txt", 20}}, 40},
+        {"past a damaged rolling backup", Body, {{"BackUp.txt", -1}, {"backUp22027.txt", 40}}, 40},
+        {"no backup", Body, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& name : storage.list()) ASSERT_TRUE(storage.remove(name));
+        SaveManager& saves = start();
+        for (const auto& [file, coins] : c.backUps) {
+            saves.playerInfo.coins = coins;
+            saves.files().save(file + "?tag=PlayerInfo", saves.playerInfo);
+            saves.files().save(file + "?tag=LocalInfo", saves.localInfo);
+            if (coins < 0) plant(file, "damaged");
+        }
+        saves.playerInfo.coins = 99;
+        saves.localInfo.musicOn = false;
+        saves.Save();
+        std::string bytes = raw(saves.filename);
+        const std::size_t tag = bytes.find("PlayerInfo");
+        ASSERT_NE(tag, std::string::npos);
+        const std::size_t flipped = c.damage == Body ? tag + 10 + 4 + 3 : tag + 2;  // one byte of the body, or of the name
+        bytes[flipped] = static_cast<char>(bytes[flipped] ^ 0x01);
+        plant(saves.filename, bytes);
+
+        LogCapture log;
+        std::vector<std::string> said;
+        SaveManager& loaded = start();
+        loaded.hooks.catSpeak = [&](const std::string& text) { said.push_back(text); };
+        EXPECT_EQ(loaded.playerInfo.coins, c.coins);
+        const bool fromBackUp = c.coins > 0;
+        EXPECT_EQ(loaded.localInfo.musicOn, !fromBackUp);  // with a backup the intact settings stay
+        EXPECT_EQ(raw(SaveManager::SAFETY_NET), bytes);
+        EXPECT_EQ(loaded.loadNotice(), fromBackUp ? SaveManager::PROFILE_FROM_BACKUP_KEY : SaveManager::PROFILE_LOST_KEY);
+        scene->runFor(1.3);
+        EXPECT_EQ(said.size(), 1u);
+        if (fromBackUp) {
+            // Written whole again at once: the next start is a plain one.
+            EXPECT_EQ(start().playerInfo.coins, c.coins);
+            EXPECT_EQ(manager->loadNotice(), "");
+        }
     }
 }
 
@@ -322,6 +458,35 @@ TEST_F(SaveManagerTest, ContentFilesFillTheBuiltInDatabasesAtTheNextStart) {
     ASSERT_EQ(text->listOfLanguageStruct.size(), 1u);
     EXPECT_EQ(text->listOfLanguageStruct[0].No, "Spill");
     EXPECT_EQ(textDownloads, 0);
+}
+
+// 40 downloaded paintings beside a profile that saved 20 times: level 25
+// must still take its time.
+TEST_F(SaveManagerTest, TheProgressListsGrowToTheLoadedDatabasesAtStart) {
+    SaveManager& saves = start();
+    PaintingSaveData& record = saves.playerInfo.paintingsData[Constants_quilmar::BASIC_PAINTING];
+    record.timePerLevel.assign(20, -1);
+    record.hasDonePainting.assign(20, false);
+    saves.Save();
+    basic->listOfPainting.clear();
+    for (int id = 1; id <= 40; ++id) {
+        LevelStructClass level;
+        level.id = id;
+        level.numberOfColumns = 5;
+        level.slots = std::string(25, '0');
+        basic->AddPainting(id, {level}, 1);
+    }
+    saves.SaveBasicLevelsSO();
+
+    SaveManager& again = start();
+    ASSERT_EQ(basic->GetNumberOfLevel(), 40);
+    const PaintingSaveData& grown = again.playerInfo.paintingsData[Constants_quilmar::BASIC_PAINTING];
+    EXPECT_EQ(grown.timePerLevel.size(), 40u);
+    EXPECT_EQ(grown.hasDonePainting.size(), 40u);
+    LogCapture log;
+    basic->SetLevelFinished(25, 31);
+    EXPECT_EQ(basic->getLevelTime(24), 31);
+    EXPECT_FALSE(log.contains("level time not stored"));
 }
 
 TEST_F(SaveManagerTest, MissingOrBrokenContentFilesKeepTheBuiltInContent) {
@@ -411,6 +576,30 @@ TEST_F(SaveManagerTest, RestoringTheBackUpSwapsItWithTheSaveAndQuitsAfterTwoSeco
     EXPECT_FALSE(scene->quitRequested());
     scene->runFor(0.2);
     EXPECT_TRUE(scene->quitRequested());
+
+    SaveManager& restored = start();
+    EXPECT_EQ(restored.playerInfo.coins, 1);
+    EXPECT_EQ(restored.files().load<PlayerInfo>("BackUp.txt?tag=PlayerInfo").coins, 2);
+}
+
+TEST_F(SaveManagerTest, NoSaveOverwritesTheRestoredBackUpBeforeTheQuit) {
+    SaveManager& saves = start();
+    saves.playerInfo.coins = 1;
+    saves.files().save("BackUp.txt?tag=PlayerInfo", saves.playerInfo);
+    saves.files().save("BackUp.txt?tag=LocalInfo", saves.localInfo);
+    saves.playerInfo.coins = 2;
+    saves.Save();
+
+    LogCapture log;
+    saves.loadBackUp();
+    scene->step(1.0f / 60);
+    saves.playerInfo.coins = 3;
+    EXPECT_FALSE(saves.Save());  // e.g. the header's pending experience during the 2 s
+    scene->runFor(1.0);
+    EXPECT_FALSE(saves.Save());
+    EXPECT_TRUE(log.contains("save dropped"));
+    scene->runFor(1.1);
+    ASSERT_TRUE(scene->quitRequested());
 
     SaveManager& restored = start();
     EXPECT_EQ(restored.playerInfo.coins, 1);

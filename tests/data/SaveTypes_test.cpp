@@ -409,6 +409,21 @@ TEST_F(Serialisers, DatabaseThatFailsHalfWayKeepsItsOwnContent) {
     EXPECT_EQ(database.numberOfGalleries, 6);
 }
 
+TEST_F(Serialisers, ADatabaseWithValuesOutOfRangeReadsAsDamaged) {
+    // What the file says is written as is; the read refuses it whole.
+    PaintingsSO hostile = weeklyDatabase();
+    hostile.numberOfPaintingPerGallery = INT32_MAX;
+    PaintingsSO badGroup = weeklyDatabase();
+    badGroup.paintingGroup = static_cast<Constants_quilmar::PAINTING_GROUP>(-7);
+    for (const PaintingsSO& written : {hostile, badGroup}) {
+        PaintingsSO database;
+        database.textKey = "built-in";
+        EXPECT_THROW(decodeInto(encode(written), database), InvalidDataError);
+        EXPECT_EQ(database.textKey, "built-in");
+        EXPECT_TRUE(database.listOfPainting.empty());
+    }
+}
+
 // --- Older and damaged records.
 
 TEST_F(Serialisers, ProfilesOfEarlierVersionsReadWithTheirFallbacks) {

@@ -225,3 +225,74 @@ TEST(Generation, EveryLevelIsPlayableAndUnique) {
         }
     }
 }
+
+// Up to ten rows must all differ, so one column (four possible rows) cannot
+// make five to ten of them, and one cell cannot show two colours: such sizes
+// are refused at once instead of drawing row clues for ever.
+TEST(Generation, SizesWithoutAnyLevelAreRefusedAtOnce) {
+    struct Size {
+        int rows, columns;
+        bool possible;
+    };
+    const Size sizes[] = {{1, 1, false}, {5, 1, false}, {10, 1, false}, {0, 3, false}, {32, 5, false},
+                          {4, 1, true},  {11, 1, true}, {1, 2, true},   {10, 2, true}, {31, 31, true}};
+    for (const Size& size : sizes) {
+        EXPECT_EQ(RM::hasPossibleLevel(size.rows, size.columns), size.possible) << size.rows << " x " << size.columns;
+        if (size.possible) continue;
+        engine::LogCapture log;
+        SeededRandom clues(1), order(2), turn(3);
+        const RM::GeneratedLevel level =
+            RM::generateMadnesslevelString(size.rows, size.columns, clues, order, turn, CancellationToken{});
+        EXPECT_FALSE(level.succeeded());
+        EXPECT_TRUE(level.refused) << size.rows << " x " << size.columns;
+        EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    }
+    EXPECT_EQ(RM::distinctRowClues(1), 4);
+    EXPECT_EQ(RM::distinctRowClues(2), 10);
+
+    // The few possible one-column levels are made; a failed try is not a refusal.
+    const std::uint32_t seed = firstGoodSeed(4, 1);
+    EXPECT_EQ(generate(4, 1, seed, 0).levelString.size(), 4u);
+    std::uint32_t failing = 1;
+    while (generate(5, 5, failing, 0).succeeded()) ++failing;
+    EXPECT_FALSE(generate(5, 5, failing, 0).refused);
+
+    // Drawn directly, the clues of such a size are refused too.
+    RM::Generation direct(7, 1);
+    SeededRandom clues(1);
+    EXPECT_THROW(direct.drawRowClues(clues), std::invalid_argument);
+}
+
+TEST(Generation, AnAlreadyCancelledTokenStopsEveryGeneration) {
+    engine::CancellationSource source;
+    source.cancel();
+    for (const auto& [rows, columns] : {std::pair{4, 1}, std::pair{7, 1}, std::pair{10, 2}, std::pair{5, 5}}) {
+        SeededRandom clues(1), order(2), turn(3);
+        EXPECT_THROW(RM::generateMadnesslevelString(rows, columns, clues, order, turn, source.token()),
+                     engine::OperationCancelled)
+            << rows << " x " << columns;
+    }
+    // The row-clue redraw checks the token on every draw.
+    RM::Generation g(10, 2, source.token());
+    SeededRandom clues(1);
+    EXPECT_THROW(g.drawRowClues(clues), engine::OperationCancelled);
+}
+
+// The clue check of the deduction accepts any grid that meets its own clues;
+// only the exact count tells a level with one solution from one with two.
+TEST(Generation, OnlyALevelWithOneSolutionIsHandedOut) {
+    struct Grid {
+        const char* cells;
+        bool unique;
+    };
+    for (const Grid& grid : {Grid{"0110", false}, Grid{"0011", true}, Grid{"012210", false}, Grid{"001122", true}}) {
+        const std::string cells = grid.cells;
+        const int rows = 2, columns = static_cast<int>(cells.size()) / rows;
+        RM::Generation g(rows, columns);
+        for (std::size_t i = 0; i < cells.size(); ++i) g.tab[i] = RM::SlotPossibilities::fixedTo(cells[i] - '0');
+        g.proofString = RM::generateProofString(g.generateLineNumbersfromtab());
+        ASSERT_TRUE(g.CheckTabWithProofString()) << cells;
+        ASSERT_EQ(bruteForceSolutions(cells, columns) == 1, grid.unique) << cells;
+        EXPECT_EQ(g.output(false).succeeded(), grid.unique) << cells;
+    }
+}

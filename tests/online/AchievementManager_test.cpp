@@ -8,6 +8,11 @@
 #include "platform/services/GameServices.h"
 #include "support/RecordingDataContext.h"
 
+// The achievement manager belongs to the online services (src/online): it
+// reports progress to the platform and opens gifts, so its tests run in the
+// online suite. The profile's own records it changes, and the profile's calls
+// into it, are tested with the profile in the data suite.
+
 namespace {
 
 struct AchievementManagerTest : testing::Test {

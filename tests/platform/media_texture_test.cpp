@@ -172,18 +172,38 @@ TEST(PngCodec, TruncatedOrDamagedDataIsAnErrorNotACrash) {
 }
 
 TEST(PngCodec, RefusesAHeaderAskingForAHugePicture) {
-    std::vector<std::uint8_t> png(kKnownPng.begin(), kKnownPng.begin() + 33);  // signature + IHDR
-    auto put32 = [&](std::size_t at, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+    struct Case {
+        std::uint32_t width, height;
+        const char* reason;
     };
-    put32(16, 100000);
-    put32(20, 100000);
-    put32(29, crc32(png.data() + 12, 17));
-    png.insert(png.end(), kKnownPng.begin() + 33, kKnownPng.end());
+    // The last: within the limits, but far more pixels than 19 bytes of data can unpack to.
+    for (const Case& c : {Case{100000, 100000, "too large"}, Case{16384, 4096, "too large"},
+                          Case{4096, 4096, "holds 19 bytes of picture data"}}) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        std::vector<std::uint8_t> png(kKnownPng.begin(), kKnownPng.begin() + 33);  // signature + IHDR
+        auto put32 = [&](std::size_t at, std::uint32_t v) {
+            for (int i = 0; i < 4; ++i) png[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+        };
+        put32(16, c.width);
+        put32(20, c.height);
+        put32(29, crc32(png.data() + 12, 17));
+        png.insert(png.end(), kKnownPng.begin() + 33, kKnownPng.end());
 
+        PngDecodeResult r = decodePng(png);
+        EXPECT_FALSE(r);
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+    }
+}
+
+TEST(PngCodec, AChunkLongerThanTheFileIsRefusedBeforeDecoding) {
+    // Signature and header, then a text chunk claiming 2 GB in a file of 67 bytes.
+    std::vector<std::uint8_t> png(kKnownPng.begin(), kKnownPng.begin() + 33);
+    const std::uint8_t claim[] = {0x7f, 0xff, 0xff, 0xf0, 'z', 'T', 'X', 't'};
+    png.insert(png.end(), std::begin(claim), std::end(claim));
+    png.resize(67, 0);
     PngDecodeResult r = decodePng(png);
     EXPECT_FALSE(r);
-    EXPECT_NE(r.error.find("too large"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("a chunk of 2147483632 bytes"), std::string::npos) << r.error;
 }
 
 TEST(Sprites, CutFromASharedTexture) {
@@ -237,4 +257,11 @@ TEST(ResourcesLoader, LoadsPicturesByPathUnderItsRoot) {
     EXPECT_FALSE(resources.loadTexture((dir.path / "outside").string()));
     EXPECT_EQ(log.count(LogLevel::Error), 4);
     EXPECT_TRUE(log.contains("leaves the assets folder"));
+
+    // A failed load is not tried again: mended on disk meanwhile, it still
+    // answers null, without reading or logging anything.
+    writeBytes(root / "broken.png", kKnownPng);
+    EXPECT_FALSE(resources.loadTexture("broken"));
+    EXPECT_FALSE(resources.loadSprite("broken"));
+    EXPECT_EQ(log.count(LogLevel::Error), 4);
 }

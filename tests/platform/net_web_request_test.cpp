@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/net/WebRequest.h"
 #include "platform/tasks/MainThreadQueue.h"
 #include "platform/tasks/ThreadPool.h"
@@ -217,6 +218,87 @@ TEST_F(WebRequests, ATimeOutOrAnAbortEndsASlowReplyAsAConnectionError) {
     ASSERT_TRUE(runUntilWithin(scene, [&] { return aborted.isDone(); }, 2s));
     EXPECT_EQ(aborted.result(), WebResult::ConnectionError);
     EXPECT_EQ(aborted.error(), "request aborted");
+}
+
+TEST_F(WebRequests, AReplyPastItsSizeLimitFailsAsADataErrorAndKeepsNothing) {
+    constexpr std::uint64_t LIMIT = 64 * 1024;
+    server.route("/announced", LoopbackReply::bytes(std::string(LIMIT + 1, 'x'), "application/octet-stream"));
+    // An endless chunked reply: only the limit stops it.
+    server.route("/endless", LoopbackReply::streamed([](std::string& piece) {
+        piece.assign(16 * 1024, 'y');
+        return true;
+    }));
+    // 16 KB on the wire that inflate to 16 MB: the limit counts what comes out.
+    server.route("/inflating",
+                 LoopbackReply::bytes(readFile(LoopbackServer::fixturesRoot() / "engine" / "zeros.gz"),
+                                      "application/octet-stream")
+                     .with("Content-Encoding", "gzip"));
+    server.route("/within", LoopbackReply::bytes(std::string(LIMIT, 'z'), "application/octet-stream"));
+
+    for (const char* path : {"/announced", "/endless", "/inflating"}) {
+        SCOPED_TRACE(path);
+        auto request = WebRequest::get(server.url(path));
+        request.setMaxBytes(LIMIT);
+        request = fetch(request);
+        EXPECT_EQ(request.result(), WebResult::DataProcessingError) << request.error();
+        EXPECT_NE(request.error().find("larger than the 65536 bytes"), std::string::npos) << request.error();
+        EXPECT_TRUE(request.text().empty());
+    }
+    auto within = WebRequest::get(server.url("/within"));
+    within.setMaxBytes(LIMIT);
+    within = fetch(within);
+    EXPECT_EQ(within.result(), WebResult::Success) << within.error();
+    EXPECT_EQ(within.text().size(), LIMIT);
+
+    // The same for a download to a file: what was there stays.
+    const auto target = folder / "dezova7";
+    std::ofstream(target) << "the old archive";
+    auto download = WebRequest::download(server.url("/inflating"), target);
+    download.setMaxBytes(LIMIT);
+    download = fetch(download);
+    EXPECT_EQ(download.result(), WebResult::DataProcessingError);
+    EXPECT_EQ(readFile(target), "the old archive");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    // Without a limit of its own a request still has one.
+    auto defaulted = fetch(WebRequest::get(server.url("/inflating")));
+    EXPECT_EQ(defaulted.result(), WebResult::DataProcessingError) << defaulted.error();
+}
+
+TEST_F(WebRequests, EveryRequestHasTimeLimitsAndASlowDripIsCutOff) {
+    LogCapture capture;
+    for (WebRequest request : {WebRequest::get("http://127.0.0.1/"), WebRequest::download("http://127.0.0.1/", folder / "f")}) {
+        request.setTimeout(0ms);  // refused: there is always a limit
+        EXPECT_GT(request.limits().timeout.count(), 0);
+        EXPECT_GT(request.limits().connectTimeout.count(), 0);
+        EXPECT_GT(request.limits().lowSpeedBytesPerSecond, 0);
+        EXPECT_GT(request.limits().maxBytes, 0u);
+    }
+    EXPECT_GT(WebRequest::download("http://127.0.0.1/", folder / "f").limits().maxBytes,
+              WebRequest::get("http://127.0.0.1/").limits().maxBytes) << "archives get more room";
+    EXPECT_EQ(capture.count(LogLevel::Warning), 2);
+
+    // A byte every 200 ms, for ever: far below 100 bytes a second.
+    server.route("/drip", LoopbackReply::streamed([](std::string& piece) {
+        piece = "x";
+        return true;
+    }, 200ms));
+    auto drip = WebRequest::get(server.url("/drip"));
+    TransferLimits limits;
+    limits.lowSpeedBytesPerSecond = 100;
+    limits.lowSpeedTime = 1s;
+    drip.setLimits(limits);
+    drip = fetch(drip);
+    EXPECT_EQ(drip.result(), WebResult::ConnectionError);
+    EXPECT_FALSE(drip.error().empty());
+}
+
+TEST(WebRedirects, ASecureAddressNeverFallsBackToPlainHttp) {
+    // Only for https is plain http left out of where a redirect may lead.
+    EXPECT_STREQ(redirectProtocolsFor("https://games.example/quilmar/x.php"), "https");
+    EXPECT_STREQ(redirectProtocolsFor("HTTPS://games.example/"), "https");
+    EXPECT_STREQ(redirectProtocolsFor("http://games.example/"), "http,https");
+    EXPECT_STREQ(redirectProtocolsFor("file:///tmp/x"), "http,https");
 }
 
 TEST_F(WebRequests, SendingTwiceMakesOneTransfer) {

@@ -35,19 +35,6 @@ using zarnikel::testing::TestGame;
 
 namespace {
 
-Painting* paintingOnWall(TestGame& t, int id) {
-    for (auto& widget : t.game->levelSelection->listOfPainting)
-        if (widget && widget->paintingStruct.id == id) return widget.get();
-    return nullptr;
-}
-
-engine::Button* tileOf(Painting* painting, int index) {
-    if (!painting || !painting->thumbnailImage || !painting->thumbnailImage->gridLayoutGroup) return nullptr;
-    const auto& tiles = painting->thumbnailImage->gridLayoutGroup->gameObject().children();
-    if (index < 0 || static_cast<std::size_t>(index) >= tiles.size()) return nullptr;
-    return tiles[static_cast<std::size_t>(index)]->getComponent<engine::Button>();
-}
-
 // A player past the tutorial: saved so, then the game started again from the files.
 void makeReturningPlayer(const std::filesystem::path& root) {
     TestGame first(root);
@@ -60,7 +47,7 @@ void makeReturningPlayer(const std::filesystem::path& root) {
     if (auto r = t.click(t.game->widgets.basicGallery); !r) return r;
     t.runFor(1);
     if (!t.shown(&t.game->levelSelection->gameObject())) return ::testing::AssertionFailure() << "no level selection";
-    if (auto r = t.click(tileOf(paintingOnWall(t, 1), 0)); !r) return r;
+    if (auto r = t.click(t.levelTile(1, 0)); !r) return r;
     t.runFor(0.5);
     if (!t.levelShown()) return ::testing::AssertionFailure() << "the level did not start";
     return ::testing::AssertionSuccess();
@@ -136,7 +123,7 @@ TEST(GameRoad, AReturningPlayerSolvesAPaintingAndComesBackToItsWallWithTheExperi
 
     // The painting is revealed, zoomed, with its time and stars.
     t.runFor(3);
-    Painting* painting = paintingOnWall(t, 1);
+    Painting* painting = t.paintingOnWall(1);
     ASSERT_NE(painting, nullptr);
     EXPECT_EQ(t.game->levelSelection->CurrentSelectedLevel(), painting);
     EXPECT_TRUE(t.shown(&painting->stars->gameObject()));

@@ -356,3 +356,30 @@ TEST(ButtonDisplayGallery, LevelLockAndWaitingForADownload) {
     EXPECT_TRUE(years.hasDoneSynchro);
     EXPECT_TRUE(years.newLevelsIndicator->activeSelf());
 }
+
+// Last week's painting is never played as this week's: after a failed
+// download of the new week the weekly button stays locked and says why.
+TEST(ButtonDisplayGallery, TheWeeklyButtonStaysLockedWhileTheCurrentWeekIsNotDownloaded) {
+    TempFolder folder;
+    auto game = onTitle(folder);
+    TestGame& t = *game;
+    ButtonDisplayGallery& weekly = *t.game->screens->brimselPaintingsButton;
+    engine::Button& button = *weekly.button;
+    t.profile().level = 5;
+    struct Case {
+        int current, downloaded;
+        bool open;
+    };
+    for (const Case c : {Case{28, 27, false}, Case{28, 0, false}, Case{28, 28, true}, Case{0, 0, true}}) {
+        SCOPED_TRACE(std::to_string(c.current) + " " + std::to_string(c.downloaded));
+        t.settings().currentBrimselWeek = c.current;
+        t.settings().currentBrimselWeekDownloaded = c.downloaded;
+        weekly.WaitForSynchro();
+        weekly.SynchroDone();  // the download ended, well or not
+        EXPECT_EQ(button.interactable, c.open);
+        EXPECT_EQ(weekly.title->text, t.context.text(c.open ? "menu_brimsel" : ButtonDisplayGallery::WEEK_MISSING_KEY));
+        weekly.gameObject().setActive(false);
+        weekly.gameObject().setActive(true);  // the title screen shown again
+        EXPECT_EQ(button.interactable, c.open);
+    }
+}

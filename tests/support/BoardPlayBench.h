@@ -29,8 +29,8 @@ inline constexpr const char* kCrossLevel5x5 =
 
 // The board bench with the play side wired: a real profile and settings
 // behind the board's profile view, scripted draws, recording play and
-// reactions, and the hypothesis and magic buttons. Its hypothesis steps and
-// undo do what the level controller does with them.
+// reactions, and the hypothesis and magic buttons (bound to nothing: the
+// level controller's hypothesis is tested through Game itself).
 class BoardPlayBench : public BoardTestBench {
 public:
     BoardPlayBench();
@@ -46,30 +46,15 @@ public:
     BtMagic* magicButton = nullptr;
     // Achievement progress the profile reported: (id, value).
     std::vector<std::pair<int, int>> achievements;
-    // Hypothesis-toggle notices that arrived while it was not interactable.
-    int silentHypotheseNotices = 0;
 
     // A madness turn (not training) of the season's tool, at that turn.
     void madness(BoardLevelPlay::bonusName tool, int turn, bool training = false);
-
-    // The level controller's hypothesis start: undo position, snapshot, magic off.
-    void startHypothesis();
-    // A paint in hypothesis mode; the first one marks its cell.
-    bool touchHypothesis(int line, int column, int colorIndex);
-    // The controller's undo, taking the hypothesis start into account.
-    bool undoAsGame();
-    // The player turns the toggle off after changes; the popup's two buttons.
-    void accept();
-    void cancel();
-    // The controller's restart outside madness.
-    void restart();
 
     engine::Toggle& hypotheseToggle() const;
     engine::Toggle& magicToggle() const;
 
 private:
     DataContext::Scope scope{context};
-    bool firstHypotheseMode = false;
 };
 
 }  // namespace zarnikel::testing

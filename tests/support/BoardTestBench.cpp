@@ -53,16 +53,6 @@ bool BoardTestBench::rub(int line, int column) {
     return board.checkThisSlot(cell);
 }
 
-bool BoardTestBench::undo() {
-    if (Slot::slotQueue.empty()) return false;
-    const Slot::actionQueueElement last = Slot::slotQueue.back();
-    Slot* cell = last.slot.get();
-    if (cell) cell->reverse(last.color, last.state, last.colorIndex, last.isHypothese, neighbours.hypothesis);
-    Slot::slotQueue.pop_back();
-    if (cell) board.checkThisSlot(*cell);
-    return true;
-}
-
 Slot& BoardTestBench::slot(int line, int column) {
     Slot* cell = board.getSlot(line, column);
     if (!cell) throw std::out_of_range("no cell at " + std::to_string(line) + ", " + std::to_string(column));

@@ -18,7 +18,8 @@ LevelStructClass makeLevel(int columns, std::string slots, int paletteSize, int 
 BoardPictures namedPictures();
 
 // A headless scene with the pool and a board wired to recording neighbours.
-// Its touch and undo do what the level controller does with a cell.
+// Its touch does what the level controller does with a cell; undo,
+// hypothesis and restart are the level controller's own (Game).
 class BoardTestBench {
 public:
     BoardTestBench();
@@ -33,9 +34,6 @@ public:
     bool touch(int line, int column, int colorIndex);
     // The level controller's eraser.
     bool rub(int line, int column);
-    // The level controller's undo outside hypothesis mode: the last record is
-    // applied, dropped and its cell checked. False when there is nothing to undo.
-    bool undo();
 
     Slot& slot(int line, int column);
     Number& lineNumber(int line, int colorIndex);

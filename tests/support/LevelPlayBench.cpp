@@ -9,6 +9,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "support/UiDriver.h"
 
 namespace zarnikel::testing {
@@ -91,6 +94,39 @@ void LevelPlayBench::openLevel(PaintingsSO& database, const PaintingStructClass&
     game.Init(level, false, false);
     if (!bonusDrops) holdBackBonusDrops();
     frames(1);
+}
+
+void LevelPlayBench::openLevel(const LevelStructClass& level) {
+    neighbours.paintingSO = nullptr;
+    neighbours.painting = nullptr;
+    game.Init(level, false, false);
+    if (!bonusDrops) holdBackBonusDrops();
+    frames(1);
+}
+
+BtMagic& LevelPlayBench::addMagicButton() {
+    engine::GameObject& object = scene.createObject("BtMagic", &canvas);
+    object.addComponent<engine::Toggle>();
+    BtMagic& magic = object.addComponent<BtMagic>();
+    magic.plusSprite = &scene.createObject("plusSprite", &object).addComponent<engine::Image>();
+    magic.label = &scene.createObject("label", &object).addComponent<engine::Label>();
+    magic.BtMagicimage = &scene.createObject("image", &object).addComponent<engine::Image>();
+    magic.board = &board;
+    Game* controller = &game;
+    magic.toggle->onValueChanged.addPersistentListener(game, [controller](bool) { controller->HandleMagicButton(); });
+    game.magicButton = &magic;
+    return magic;
+}
+
+BtHypothese& LevelPlayBench::addHypothesisButton() {
+    engine::GameObject& object = scene.createObject("BtHypothese", &canvas);
+    object.addComponent<engine::Image>();
+    engine::Toggle& toggle = object.addComponent<engine::Toggle>();
+    BtHypothese& button = object.addComponent<BtHypothese>();
+    Game* controller = &game;
+    toggle.onValueChanged.addPersistentListener(game, [controller](bool on) { controller->Hypothese(on); });
+    game.hypotheseButton = &button;
+    return button;
 }
 
 void LevelPlayBench::holdBackBonusDrops() {

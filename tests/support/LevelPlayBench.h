@@ -5,6 +5,8 @@
 #include <string>
 
 #include "board/Board.h"
+#include "board/BtHypothese.h"
+#include "board/BtMagic.h"
 #include "board/Game.h"
 #include "cat/CatAvatar.h"
 #include "data/ContentManager.h"
@@ -14,6 +16,7 @@
 #include "data/SaveManager.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Storage.h"
+#include "platform/ui/Toggle.h"
 #include "screens/PoolManager.h"
 #include "support/GridBoardDisplay.h"
 #include "support/RecordingGameNeighbours.h"
@@ -64,6 +67,12 @@ public:
     // become current, then Game::Init, then one frame.
     void openLevel(Constants_quilmar::PAINTING_GROUP group, int paintingId, int levelId);
     void openLevel(PaintingsSO& database, const PaintingStructClass& painting, const LevelStructClass& level);
+    // A level of the test's own, with no painting database shown (as a generated one).
+    void openLevel(const LevelStructClass& level);
+    // The magic and hypothesis toggles beside the board, bound to the level
+    // controller as the game screen binds them.
+    BtMagic& addMagicButton();
+    BtHypothese& addHypothesisButton();
     // A basic-gallery level of that many lines and columns.
     static bool findBasicLevel(const PaintingsSO& database, int lines, int columns, const PaintingStructClass** painting,
                                const LevelStructClass** level);

@@ -77,6 +77,23 @@ struct LoopbackServer::Impl {
             return;
         }
         res.status = reply.status;
+        for (const auto& [name, value] : reply.headers) res.set_header(name, value);
+        if (reply.stream) {
+            auto pieces = reply.stream;
+            const auto pace = reply.pace;
+            res.set_chunked_content_provider(reply.contentType, [this, pieces, pace](size_t, httplib::DataSink& sink) {
+                std::string piece;
+                if (stopping || !pieces(piece)) {
+                    sink.done();
+                    return true;
+                }
+                const auto until = std::chrono::steady_clock::now() + pace;
+                while (!stopping && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return !stopping && sink.write(piece.data(), piece.size());
+            });
+            return;
+        }
         res.set_content(reply.body, reply.contentType);
     }
 

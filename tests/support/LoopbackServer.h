@@ -20,6 +20,11 @@ struct LoopbackReply {
     std::string contentType = "text/plain";
     std::string location;             // set: a redirect there (status 302 unless given)
     std::chrono::milliseconds delay{0};  // answer late (cut short when the server stops)
+    std::map<std::string, std::string> headers;  // more headers, e.g. Content-Encoding
+    // Set: the body is sent chunked, a piece each `pace`, for as long as this
+    // gives one (returns true) and the client reads; `body` is not used.
+    std::function<bool(std::string& piece)> stream;
+    std::chrono::milliseconds pace{0};
 
     static LoopbackReply text(std::string body, int status = 200) {
         LoopbackReply r;
@@ -36,6 +41,17 @@ struct LoopbackReply {
         LoopbackReply r;
         r.status = status;
         r.location = std::move(location);
+        return r;
+    }
+    static LoopbackReply streamed(std::function<bool(std::string&)> pieces, std::chrono::milliseconds pace = {}) {
+        LoopbackReply r;
+        r.stream = std::move(pieces);
+        r.pace = pace;
+        return r;
+    }
+    LoopbackReply with(std::string header, std::string value) const {
+        LoopbackReply r = *this;
+        r.headers[std::move(header)] = std::move(value);
         return r;
     }
     LoopbackReply after(std::chrono::milliseconds wait) const {

@@ -6,6 +6,7 @@
 #include "board/BoardUI.h"
 #include "board/pencilToggleManager.h"
 #include "board/Game.h"
+#include "board/PaintThumbnail.h"
 #include "board/Slot.h"
 #include "cat/CatAvatar.h"
 #include "data/PlayerInfo.h"
@@ -13,7 +14,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiRaycast.h"
+#include "screens/LevelSelection.h"
+#include "screens/Painting.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/UiDriver.h"
@@ -129,6 +133,27 @@ void TestGame::solveLevel() {
             stroke(line, start, line, end);
             start = end + 1;
         }
+    }
+}
+
+Painting* TestGame::paintingOnWall(int id) const {
+    for (auto& widget : game->levelSelection->listOfPainting)
+        if (widget && widget->paintingStruct.id == id) return widget.get();
+    return nullptr;
+}
+
+engine::Button* TestGame::levelTile(int paintingId, int index) const {
+    Painting* painting = paintingOnWall(paintingId);
+    if (!painting || !painting->thumbnailImage || !painting->thumbnailImage->gridLayoutGroup) return nullptr;
+    const auto& tiles = painting->thumbnailImage->gridLayoutGroup->gameObject().children();
+    if (index < 0 || static_cast<std::size_t>(index) >= tiles.size()) return nullptr;
+    return tiles[static_cast<std::size_t>(index)]->getComponent<engine::Button>();
+}
+
+void TestGame::putAwayCatTexts() {
+    for (int i = 0; i < 5 && game->game->pause && !popupShown(); ++i) {
+        game->cat->hideBubble();
+        runFor(0.2);
     }
 }
 

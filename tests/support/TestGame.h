@@ -15,6 +15,7 @@
 #include "support/TempFolder.h"
 
 class LocalInfo;
+class Painting;
 class PlayerInfo;
 
 namespace zarnikel::testing {
@@ -60,6 +61,13 @@ public:
     // Paints the level's solution, colour by colour, by pencil clicks and strokes.
     void solveLevel();
     engine::Vec2 cellCenter(int line, int column) const;
+
+    // The painting widget of that id on the level-selection wall, and the
+    // button of one of its level tiles (in the painting's level order).
+    Painting* paintingOnWall(int id) const;
+    engine::Button* levelTile(int paintingId, int index) const;
+    // The cat's texts that keep a level paused (the tutorial's), put away as a player taps them.
+    void putAwayCatTexts();
 
     bool shown(const engine::GameObject* object) const { return object && object->activeInHierarchy(); }
     bool levelShown() const;

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 
 #include "platform/core/Log.h"
 #include "platform/formats/JsonImpl.h"
@@ -67,12 +69,44 @@ Json Json::fromInteger(std::int64_t value) { return JsonAccess::make(value); }
 Json Json::object() { return JsonAccess::make(Value::object()); }
 Json Json::array() { return JsonAccess::make(Value::array()); }
 
-JsonParseResult Json::parse(std::string_view text) {
+std::size_t Json::nestingDepth(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+JsonParseResult Json::parse(std::string_view text, std::size_t maxDepth) {
     JsonParseResult result;
+    if (nestingDepth(text, maxDepth) > maxDepth) {
+        result.error = "nested deeper than " + std::to_string(maxDepth) + " levels";
+        return result;
+    }
     try {
         result.value = JsonAccess::make(Value::parse(text.begin(), text.end()));
     } catch (const nlohmann::json::exception& e) {
         result.error = e.what();
+        result.value = Json();
+    } catch (const std::bad_alloc&) {
+        result.error = "out of memory while parsing";
         result.value = Json();
     }
     return result;

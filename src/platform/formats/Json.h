@@ -42,7 +42,13 @@ public:
 
     static Json object();
     static Json array();
-    static JsonParseResult parse(std::string_view text);
+    // Nesting deeper than maxDepth (arrays and objects inside each other) is
+    // refused before anything is built: writing or copying a value recurses
+    // once per level, so an outside text could otherwise exhaust the stack.
+    static constexpr std::size_t MAX_DEPTH = 256;
+    static JsonParseResult parse(std::string_view text, std::size_t maxDepth = MAX_DEPTH);
+    // How deeply the text nests (strings skipped); stops counting past `limit`.
+    static std::size_t nestingDepth(std::string_view text, std::size_t limit);
 
     Type type() const;
     bool isNull() const { return type() == Type::Null; }

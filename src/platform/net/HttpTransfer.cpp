@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -12,19 +14,21 @@
 
 namespace engine {
 
-namespace {
-
-void initialiseCurlOnce() {
-    // curl_global_init is not thread-safe; the first transfer does it once.
+void initialiseHttp() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
+
+namespace {
 
 struct Sink {
     std::string* memory = nullptr;
     std::FILE* file = nullptr;
     bool writeFailed = false;
     int writeErrno = 0;
+    std::uint64_t received = 0;
+    std::uint64_t maxBytes = 0;
+    bool tooLarge = false;
     std::string statusLine;  // of the last reply (after redirects)
     const std::function<bool()>* shouldAbort = nullptr;
 };
@@ -32,6 +36,12 @@ struct Sink {
 size_t writeBody(char* data, size_t size, size_t count, void* user) {
     auto& sink = *static_cast<Sink*>(user);
     const size_t bytes = size * count;
+    // Counted after decoding: curl hands over inflated bytes.
+    if (bytes > sink.maxBytes - sink.received) {
+        sink.tooLarge = true;
+        return 0;
+    }
+    sink.received += bytes;
     if (sink.file) {
         if (std::fwrite(data, 1, bytes, sink.file) != bytes) {
             sink.writeFailed = true;
@@ -70,22 +80,36 @@ std::filesystem::path temporaryTwin(const std::filesystem::path& destination) {
 WebResult classify(CURLcode code, const Sink& sink) {
     switch (code) {
         case CURLE_OK: return WebResult::Success;  // the status is looked at by the caller
-        case CURLE_WRITE_ERROR: return sink.writeFailed ? WebResult::DataProcessingError : WebResult::ConnectionError;
+        case CURLE_WRITE_ERROR:
+            return sink.writeFailed || sink.tooLarge ? WebResult::DataProcessingError : WebResult::ConnectionError;
+        case CURLE_FILESIZE_EXCEEDED:
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_OUT_OF_MEMORY: return WebResult::DataProcessingError;
         default: return WebResult::ConnectionError;
     }
 }
 
+std::string tooLargeError(std::uint64_t maxBytes) {
+    return "the reply is larger than the " + std::to_string(maxBytes) + " bytes allowed";
+}
+
 }  // namespace
 
+const char* redirectProtocolsFor(const std::string& url) {
+    std::string scheme = url.substr(0, url.find(':'));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // A secure address stays secure: its redirect may not fall back to plain http.
+    return scheme == "https" ? "https" : "http,https";
+}
+
 TransferOutcome performTransfer(const TransferOrder& order) {
-    initialiseCurlOnce();
+    initialiseHttp();
     TransferOutcome outcome;
 
     Sink sink;
     sink.memory = &outcome.body;
     sink.shouldAbort = &order.shouldAbort;
+    sink.maxBytes = order.limits.maxBytes;
 
     std::filesystem::path twin;
     if (!order.destination.empty()) {
@@ -116,11 +140,17 @@ TransferOutcome performTransfer(const TransferOrder& order) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // required with time-outs on worker threads
     // Only our own kinds of address; a server's redirect may never reach a local file.
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(order.url));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(order.timeout.count()));
+    const TransferLimits& limits = order.limits;
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedTime.count()));
+    // An announced length past the limit is refused before the body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, readHeader);
@@ -137,6 +167,10 @@ TransferOutcome performTransfer(const TransferOrder& order) {
     if (code != CURLE_OK) {
         if (code == CURLE_ABORTED_BY_CALLBACK)
             outcome.error = "request aborted";
+        else if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            outcome.error = tooLargeError(limits.maxBytes);
+            outcome.body = std::string();  // what came is given back, not kept
+        }
         else if (sink.writeFailed)
             outcome.error = "cannot write " + order.destination.string() + ": " + std::strerror(sink.writeErrno);
         else

@@ -14,7 +14,7 @@ namespace engine {
 struct WebRequest::State {
     std::string url;
     std::filesystem::path destination;
-    std::chrono::milliseconds timeout{0};
+    TransferLimits limits;
     CancellationSource abort;
 
     // Main thread only.
@@ -39,6 +39,7 @@ WebRequest WebRequest::get(std::string url) {
 WebRequest WebRequest::download(std::string url, std::filesystem::path destination) {
     WebRequest request = get(std::move(url));
     request.state_->destination = std::move(destination);
+    request.state_->limits.maxBytes = TransferLimits::DOWNLOAD_BYTES;
     return request;
 }
 
@@ -61,13 +62,39 @@ std::string WebRequest::fileUrl(const std::filesystem::path& file) {
     return url;
 }
 
+bool WebRequest::changeable(const char* what) const {
+    if (!state_->sent) return true;
+    Log::warning(std::string("web request ") + what + " set after sending, ignored: " + state_->url);
+    return false;
+}
+
 void WebRequest::setTimeout(std::chrono::milliseconds timeout) {
-    if (state_->sent) {
-        Log::warning("web request time-out set after sending, ignored: " + state_->url);
+    if (timeout <= std::chrono::milliseconds::zero()) {
+        Log::warning("web request time-out must be positive; the default stays: " + state_->url);
         return;
     }
-    state_->timeout = timeout;
+    if (changeable("time-out")) state_->limits.timeout = timeout;
 }
+
+void WebRequest::setMaxBytes(std::uint64_t maxBytes) {
+    if (maxBytes == 0) {
+        Log::warning("web request size limit must be positive; the default stays: " + state_->url);
+        return;
+    }
+    if (changeable("size limit")) state_->limits.maxBytes = maxBytes;
+}
+
+void WebRequest::setLimits(const TransferLimits& limits) {
+    if (limits.maxBytes == 0 || limits.timeout <= std::chrono::milliseconds::zero() ||
+        limits.connectTimeout <= std::chrono::milliseconds::zero() || limits.lowSpeedBytesPerSecond <= 0 ||
+        limits.lowSpeedTime <= std::chrono::seconds::zero()) {
+        Log::warning("web request limits must all be positive; the defaults stay: " + state_->url);
+        return;
+    }
+    if (changeable("limits")) state_->limits = limits;
+}
+
+const TransferLimits& WebRequest::limits() const { return state_->limits; }
 
 WaitAwaiter WebRequest::send(Scene& scene) { return send(scene, ThreadPool::shared()); }
 
@@ -84,7 +111,7 @@ WaitAwaiter WebRequest::send(Scene& scene, ThreadPool& pool) {
     TransferOrder order;
     order.url = state->url;
     order.destination = state->destination;
-    order.timeout = state->timeout;
+    order.limits = state->limits;
     order.shouldAbort = [abort = state->abort.token(), toMain] {
         return abort.isCancellationRequested() || !toMain.open();
     };

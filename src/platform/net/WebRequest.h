@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Routine.h"
+#include "platform/net/TransferLimits.h"
 #include "platform/net/WebResult.h"
 
 namespace engine {
@@ -42,8 +43,14 @@ public:
     // absolute and escaped where an address needs it.
     static std::string fileUrl(const std::filesystem::path& file);
 
-    // Limit for the whole transfer; zero (the default) means none. Set before send().
+    // Every request has limits (TransferLimits: a time limit, a connect
+    // time-out, a low-speed limit and a size limit of the decoded body, larger
+    // for a download to a file). Set before send(); a value that is not
+    // positive is logged and the default stays.
     void setTimeout(std::chrono::milliseconds timeout);
+    void setMaxBytes(std::uint64_t maxBytes);
+    void setLimits(const TransferLimits& limits);
+    const TransferLimits& limits() const;
 
     // Starts the transfer on the shared pool (or `pool`); the returned wait
     // resumes a routine once the request is done. A second send() only waits.
@@ -65,6 +72,7 @@ public:
 private:
     struct State;
     explicit WebRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    bool changeable(const char* what) const;
     std::shared_ptr<State> state_;
 };
 

@@ -64,6 +64,15 @@ void SaveFiles::saveTag(const SaveAddress& address, std::string_view body) {
     check(storage_->writeAtomic(address.file, file.encode()));
 }
 
+void SaveFiles::writeTwin(const SaveAddress& file, const std::vector<std::pair<std::string, std::string>>& tags) {
+    requireFileOnly(file, "writeTwin");
+    if (!Storage::isSafeName(file.file))
+        throw StorageError("write of \"" + file.toString() + "\" refused: the name could reach outside the storage folder");
+    TaggedFile whole;
+    for (const auto& [name, body] : tags) whole.put(name, body);
+    check(storage_->writeInPlace(file.file, whole.encode()));
+}
+
 std::string SaveFiles::loadTag(const SaveAddress& address) const {
     requireTag(address, "load");
     TaggedFile file = TaggedFile::parse(readable(*storage_, address, "load"));

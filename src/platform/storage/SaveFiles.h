@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/SaveAddress.h"
@@ -39,6 +40,20 @@ public:
         types_->get<T>().Write(record, writer);
         saveTag(address, writer.bytes());
     }
+
+    // The body save<T> writes under a tag.
+    template <class T>
+    std::string encode(const T& record) const {
+        SaveWriter writer(*types_);
+        types_->get<T>().Write(record, writer);
+        return writer.bytes();
+    }
+
+    // A new file of exactly these tags (name, body), in one write synced in
+    // place: for a temp twin that the caller renames over the real file, so
+    // that a save costs one write, one sync and one rename. Nothing is read
+    // back and no other tag is kept.
+    void writeTwin(const SaveAddress& file, const std::vector<std::pair<std::string, std::string>>& tags);
 
     // A new record, made by the serialiser's Read(reader).
     template <class T>

@@ -215,6 +215,35 @@ IoResult Storage::writeAtomic(std::string_view name, std::string_view bytes) {
     return IoResult::success();
 }
 
+IoResult Storage::writeInPlace(std::string_view name, std::string_view bytes) {
+    IoResult result;
+    std::optional<fs::path> target = resolveFile(name, "write", result);
+    if (!target) return result;
+    const std::string label(name);
+    if (!proceed(StorageStep::WriteTemp, label)) return fail("write of \"" + label + "\" stopped before it began");
+
+    std::error_code ec;
+    fs::create_directories(target->parent_path(), ec);
+    if (ec) return fail("cannot create the folder of \"" + label + "\": " + ec.message());
+
+    FileDescriptor fd(::open(target->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (fd.get() < 0) return fail("cannot create \"" + label + "\": " + errnoText(errno));
+    auto abandon = [&](const std::string& why) {
+        fd.close();
+        ::unlink(target->c_str());
+        return fail("write of \"" + label + "\" failed: " + why);
+    };
+
+    const std::size_t half = bytes.size() / 2;
+    if (!writeAll(fd.get(), bytes.substr(0, half))) return abandon(errnoText(errno));
+    if (!proceed(StorageStep::TempHalfWritten, label)) return abandon("stopped half written");
+    if (!writeAll(fd.get(), bytes.substr(half))) return abandon(errnoText(errno));
+    if (!proceed(StorageStep::SyncTemp, label)) return abandon("stopped before the sync");
+    if (::fsync(fd.get()) != 0) return abandon("sync: " + errnoText(errno));
+    if (!fd.close()) return abandon("close: " + errnoText(errno));
+    return IoResult::success();
+}
+
 IoResult Storage::remove(std::string_view name) {
     IoResult result;
     std::optional<fs::path> path = resolveFile(name, "remove", result);

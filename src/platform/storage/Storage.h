@@ -70,6 +70,12 @@ public:
     // file is left as it was and the temp file is removed.
     IoResult writeAtomic(std::string_view name, std::string_view bytes);
     IoResult writeAtomic(std::string_view name, std::span<const std::uint8_t> bytes);
+    // Writes the bytes straight into the file and syncs them, with no twin of
+    // its own: a kill can leave the file half written, so it is meant for a
+    // temp twin that the caller renames over its target afterwards (one sync
+    // and one rename in all). Passes through WriteTemp, TempHalfWritten and
+    // SyncTemp. On failure the half-written file is removed.
+    IoResult writeInPlace(std::string_view name, std::string_view bytes);
 
     IoResult remove(std::string_view name);  // a file; a missing file is no failure
     IoResult rename(std::string_view from, std::string_view to);  // replaces `to` in one step

@@ -12,11 +12,13 @@ std::shared_ptr<Texture2D> Resources::loadTexture(const std::string& path) {
     AssetPathResult file = resolveAssetPath(root_, path, {".png"});
     if (!file.path) {
         Log::error("Resources: " + file.error);
+        textures_[path] = nullptr;
         return nullptr;
     }
     PngDecodeResult decoded = readPngFile(*file.path);
     if (!decoded) {
         Log::error("Resources: cannot load \"" + path + "\": " + decoded.error);
+        textures_[path] = nullptr;
         return nullptr;
     }
     auto texture = std::make_shared<Texture2D>(std::move(*decoded.texture));

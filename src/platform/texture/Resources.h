@@ -22,7 +22,9 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-    // Null, with the reason logged, when the file is missing or not a readable PNG.
+    // Null, with the reason logged, when the file is missing or not a readable
+    // PNG. A failed load is remembered: later loads of that path answer null
+    // at once (and quietly) rather than reading a bad file again and again.
     std::shared_ptr<Texture2D> loadTexture(const std::string& path);
     // A sprite over the whole picture, pivot at the centre, 100 pixels per unit,
     // named after the file, with its border when the border file names it (a
@@ -36,7 +38,7 @@ public:
 private:
     std::filesystem::path root_;
     std::optional<SpriteBorders> borders_;
-    std::map<std::string, std::shared_ptr<Texture2D>> textures_;
+    std::map<std::string, std::shared_ptr<Texture2D>> textures_;  // null: the load failed
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
