@@ -23,6 +23,7 @@
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
 #include "online/AnalyticsManager.h"
+#include "online/AuthenticationScene.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -896,6 +897,7 @@ void GameScene::buildAll() {
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
+    buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
     GameObject& analyse = ui.rect(canvasObject, "AnalyseBrimselButton", kBottom, {-250, 380}, {90, 90});
     analyse.setActive(false);
     s.analyseBrimselButton = &analyse;
