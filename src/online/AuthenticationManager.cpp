@@ -125,6 +125,8 @@ void AuthenticationManager::showOffConnexionKind(ConnexionKind kind, const std::
     }
     if (PlayerInfo* player = profile()) player->setAuthProvider(static_cast<int>(kind));
     whatIsConnected[static_cast<int>(kind)] = true;
+    // Kept at once: a game killed now still signs in again at the next start.
+    if (neighbours.save) neighbours.save();
     if (!user || !connection_) return;
     if (neighbours.lockConnexionConfirmButtons) neighbours.lockConnexionConfirmButtons();
     engine::Ref<AuthenticationManager> self(this);

@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/UiBuild.h"
 #include "screens/UiSprites.h"
 
@@ -69,6 +70,7 @@ AuthenticationManager& buildAuthentication(UiBuild& ui, engine::GameObject& hold
     ui.stretch(connect, "Frame");
     GameObject& face = ui.stretch(connect, "Icon");
     ui.image(face, engine::Color::white(), "ui/icons/user").raycastTarget = false;
+    button.onClick.addPersistentListener([] { openSignInPanel(); });
     manager.connexionButton = &button;
 
     GameObject& circle = ui.rect(holder, "WaitingCircle", kRight, {-45, 0}, {70, 70});

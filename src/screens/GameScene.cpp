@@ -52,6 +52,7 @@
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/SoundElement.h"
 #include "screens/SoundLibrary.h"
 #include "screens/SoundManager.h"
@@ -978,6 +979,7 @@ void GameScene::buildAll() {
     info.supportPanel = subPanel("SupportPanel");
     info.resetModule = subPanel("ResetModule");
     info.registrationModule = subPanel("RegistrationModule");
+    buildSignInPanels(ui, info);
     info.pauseModule = subPanel("PauseModule");
     info.ruleModule = subPanel("RuleModule");
     info.chestContentModule = subPanel("ChestContentModule");
