@@ -157,7 +157,11 @@ struct Harness {
     }
     void registerPlayer(const std::string& mail = "tom@example.com") {
         manager->registerIsClicked(mail, CANARY, "Tom");
-        settle([&] { return manager->isConnected && probes > 0; });
+        // The display name is set on its own call, answered after the account's.
+        settle([&] {
+            auto user = manager->auth->currentUser();
+            return manager->isConnected && probes > 0 && user && user->name == "Tom";
+        });
     }
 };
 
