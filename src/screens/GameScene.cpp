@@ -23,6 +23,7 @@
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
 #include "online/AnalyticsManager.h"
+#include "online/AuthenticationScene.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -56,6 +57,7 @@
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/SoundElement.h"
 #include "screens/SoundLibrary.h"
 #include "screens/SoundManager.h"
@@ -1026,6 +1028,7 @@ void GameScene::buildAll() {
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
+    buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
     GameObject& analyse = ui.rect(canvasObject, "AnalyseBrimselButton", kBottom, {-250, 380}, {90, 90});
     analyse.setActive(false);
     s.analyseBrimselButton = &analyse;
@@ -1113,6 +1116,7 @@ void GameScene::buildAll() {
     info.supportPanel = subPanel("SupportPanel");
     info.resetModule = subPanel("ResetModule");
     info.registrationModule = subPanel("RegistrationModule");
+    buildSignInPanels(ui, info);
     info.pauseModule = subPanel("PauseModule");
     info.ruleModule = subPanel("RuleModule");
     info.chestContentModule = subPanel("ChestContentModule");

@@ -47,6 +47,14 @@ void PopupManager::onDestroy() {
 
 bool PopupManager::isPopupShown() const { return popupInfo && popupInfo->gameObject().activeSelf(); }
 
+bool PopupManager::isSignInPanelShown() const {
+    if (!isPopupShown()) return false;
+    for (const auto* panel : {&popupInfo->connexionPanel, &popupInfo->connexionModule, &popupInfo->registrationModule,
+                              &popupInfo->connexionConfirm})
+        if (*panel && (*panel)->activeSelf()) return true;
+    return false;
+}
+
 void PopupManager::HideAllPanels() {
     if (popupInfo) popupInfo->HideAllPanels();
 }

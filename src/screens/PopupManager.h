@@ -69,6 +69,8 @@ public:
     void closeOptionPopup();
     engine::GameObject* getCurrentPopup() const { return currentPopup.get(); }
     bool isPopupShown() const;
+    // One of the sign-in panels (sign-in, e-mail, registration, save choice) is open.
+    bool isSignInPanelShown() const;
     // The back key while the panel is shown: the dialog's own back action.
     void Back();
 

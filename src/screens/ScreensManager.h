@@ -112,11 +112,7 @@ public:
     // season score (MadnessScreen::UpdateSeasonScore).
     std::function<void()> onReloadScene;
     std::function<void()> onUpdateSeasonScore;
-    // Whether a sign-in panel of the popup is marked shown (the sign-in code's).
-    std::function<bool()> isSignInPanelShown;
-    // The sign-in code: whether the player is signed in, and the cloud upload
-    // offered after a level (AuthenticationManager::trySaveOnline(false)).
-    std::function<bool()> isSignedIn;
+    // The cloud upload offered after a level (AuthenticationManager::trySaveOnline(false)).
     std::function<void()> onTrySaveOnline;
     // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;

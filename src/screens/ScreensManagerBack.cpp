@@ -63,7 +63,7 @@ void ScreensManager::backOutsideOptionsScreen() {
         }
     } else if (isTitleShown()) {
         PopupManager* popups = PopupManager::instance();
-        if (popups && isSignInPanelShown && isSignInPanelShown()) popups->closePopupWithoutShowingCat();
+        if (popups && popups->isSignInPanelShown()) popups->closePopupWithoutShowingCat();
     } else if (isShown(storyMenu)) {
         storyMenu->setActive(false);
         DisplayTitleMenu(false);

@@ -6,6 +6,7 @@
 #include "data/PlayerInfo.h"
 #include "data/YearGalleries.h"
 #include "online/AnalyticsManager.h"
+#include "online/AuthenticationManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "screens/DelayRoutines.h"
@@ -211,7 +212,7 @@ void ScreensManager::DisplayPersonnalScreen() {
     if (personnalScreen) personnalScreen->setActive(true);
     if (TopUI) TopUI->setPersonnalButtonImage(false);
     PlayerInfo* player = profile();
-    const bool signedIn = isSignedIn && isSignedIn();
+    const bool signedIn = AuthenticationManager::Instance && AuthenticationManager::Instance->isConnected;
     if (player && !player->playerGotInformedAboutTheConnexion && !signedIn) {
         player->playerGotInformedAboutTheConnexion = true;
         if (CatAvatar::Instance) CatAvatar::Instance->Speak(DataContext::current().text("tuto7"), -1);

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/services/GameServices.h"
 #include "support/RecordingDataContext.h"
+#include "support/TempFolder.h"
 
 // The achievement manager belongs to the online services (src/online): it
 // reports progress to the platform and opens gifts, so its tests run in the
@@ -17,7 +18,9 @@ namespace {
 
 struct AchievementManagerTest : testing::Test {
     RecordingDataContext recorded;
-    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "achievement_services";
+    // Its own folder: the shards of this suite (and other checkouts) run at once.
+    TempFolder temp;
+    std::filesystem::path folder = temp.path() / "achievement_services";
     std::unique_ptr<engine::GameServices> services;
     CustomisationSO catalogue;
     AchievementManager manager;

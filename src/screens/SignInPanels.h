@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+class PopupInfo;
+class UiBuild;
+
+// The content of the popup's sign-in sub-panels: the choice of sign-in
+// (e-mail or a new account), the e-mail sign-in form and the account
+// creation form, with their fields wired to the forms' components.
+void buildSignInPanels(UiBuild& ui, PopupInfo& info);
+
+// The connect button's action: the popup with the sign-in choice, unless a popup is open.
+void openSignInPanel();

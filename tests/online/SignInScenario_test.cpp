@@ -1,0 +1,126 @@
+// A new player creates an account from the title screen against the game
+// server, is signed in again at the next start, and asks for a reset mail.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "data/DataContext.h"
+#include "data/LocalInfo.h"
+#include "online/AuthenticationManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "screens/IdCardHandler.h"
+#include "screens/PopupInfo.h"
+#include "screens/PopupManager.h"
+#include "screens/RegistrationModule.h"
+#include "support/RealTimeSteps.h"
+#include "support/TestGame.h"
+#include "support/TestGameServer.h"
+#include "support/UiDriver.h"
+
+using zarnikel::testing::TestGame;
+
+namespace {
+
+const std::string CANARY = "Pw_Canary_123";
+
+engine::GameObject* findObject(engine::Scene& scene, const std::string& name) {
+    for (engine::GameObject* root : scene.roots())
+        if (engine::GameObject* found = root->name() == name ? root : root->find(name)) return found;
+    return nullptr;
+}
+
+template <class T>
+T* findComponent(engine::Scene& scene, const std::string& name) {
+    engine::GameObject* object = findObject(scene, name);
+    return object ? object->getComponent<T>() : nullptr;
+}
+
+// Tap into the field, type, as a player does.
+void typeInto(TestGame& game, engine::GameObject& field, const std::string& text) {
+    ASSERT_TRUE(::click(game.scene, field));
+    ::typeText(game.scene, text);
+}
+
+std::string everythingIn(const std::filesystem::path& root) {
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            all += std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    return all;
+}
+
+TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsAResetMail) {
+    auto server = std::make_unique<TestGameServer>();
+    TempFolder folder;
+    const std::string address = "tom@example.com";
+    {
+        TestGame game(folder.path(), {1080, 1920}, GameServer(server->url()));
+        ASSERT_TRUE(game.click(game.game->widgets.skipTutoButton, 6));
+        ASSERT_TRUE(game.shown(game.game->titleMenu()));
+        AuthenticationManager* manager = AuthenticationManager::Instance;
+        ASSERT_TRUE(manager && manager->cloudReady);
+
+        ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "ConnectButton")));
+        ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "Register")));
+        engine::GameObject& form = *game.game->popups->popupInfo->registrationModule;
+        ASSERT_TRUE(game.shown(&form));
+        typeInto(game, *form.find("Username"), "Tom");
+        typeInto(game, *form.find("Email"), address);
+        typeInto(game, *form.find("Password"), CANARY);
+        EXPECT_EQ(form.find("Password")->getComponent<engine::InputField>()->displayedText(), std::string(CANARY.size(), '*'));
+        typeInto(game, *form.find("PasswordAgain"), CANARY);
+        EXPECT_EQ(game.catWords(), DataContext::current().text("password_match"));
+        ASSERT_TRUE(::click(game.scene, *form.find("Policy")));
+        ASSERT_TRUE(game.click(form.find("Create")->getComponent<engine::Button>()));
+
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return manager->unlogButton->activeInHierarchy(); }));
+        EXPECT_TRUE(manager->isConnected);
+        EXPECT_EQ(game.settings().authprovider, 3);
+        EXPECT_EQ(game.settings().mail, address);
+        EXPECT_EQ(manager->unlogButton->children()[0]->getComponent<engine::Label>()->text,
+                  DataContext::current().text("connected_as") + " Tom");
+        const std::string uid = manager->auth->currentUser()->uid;
+        TestPlayer reader(server->url());
+        ASSERT_TRUE(reader.signUp("reader@example.com", "whiskers1").ok());
+        // Another player may not read it; the server's store holds it.
+        EXPECT_FALSE(reader.db().get("users/" + uid + "/Mail").ok());
+        engine::CloudValue mine;
+        bool read = false;
+        manager->cloud()->db->get("users/" + uid + "/Mail", [&](const engine::CloudValue& v) {
+            mine = v;
+            read = true;
+        });
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return read; }));
+        EXPECT_EQ(mine.asText(), address);
+    }
+    {
+        TestGame again(folder.path(), {1080, 1920}, GameServer(server->url()));
+        AuthenticationManager* manager = AuthenticationManager::Instance;
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(again.scene, [&] { return manager->isConnected; }));
+        EXPECT_TRUE(again.launchToTitle());
+
+        // The account card's reset: the mail leaves, the success is said only from the answer.
+        auto& card = again.scene.createObject("IdCard").addComponent<IdCardHandler>();
+        card.resetPassword();
+        EXPECT_NE(again.catWords(), DataContext::current().text("success_reset"));
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(again.scene, [&] { return server->mails().size() == 1; }));
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(again.scene,
+                                                      [&] { return again.catWords() == DataContext::current().text("success_reset"); }));
+        for (const std::string& mail : server->mails()) EXPECT_EQ(mail.find(CANARY), std::string::npos);
+        again.runFor(2.5);
+
+        server.reset();
+        card.resetPassword();
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(again.scene, [&] { return again.catWords().find("#FF5656") != std::string::npos; },
+                                                      std::chrono::seconds(40)));
+        EXPECT_EQ(again.catWords().find(DataContext::current().text("success_reset")), std::string::npos);
+    }
+    EXPECT_EQ(everythingIn(folder.path()).find(CANARY), std::string::npos);
+}
+
+}  // namespace
