@@ -35,6 +35,7 @@
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/ButtonDisplayGallery.h"
+#include "screens/ChestContentText.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
@@ -948,6 +949,22 @@ void GameScene::buildAll() {
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
     s.fadeBackground = &ui.image(fade, Color::clear());
     inputMask.setAsLastSibling();
+
+    // The catalogue's dialogs: the FAQ's server, the chests' loot, the save choice's two keep buttons.
+    if (content) {
+        popups->serverHost = content->server.host();
+        if (context.catalogue) popups->chestItemsOfRarity = ChestContentText::lootOf(*context.catalogue);
+        popups->support.forceImportBrimselLevels = [this](int week) { content->ForceImportBrimselLevels(week, true); };
+    }
+    popups->support.loadBackUp = [this] {
+        if (saves) saves->loadBackUp();
+    };
+    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100});
+    popups->keepLocalSaveText = &ui.label(popups->keepLocalSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
+    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100});
+    popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
+    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
+    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
 
     popups->acceptHypothese = [this] {
         if (board) board->acceptHypothese();
