@@ -514,6 +514,28 @@ void GameScene::buildAll() {
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
+    // The downloads' waits show on their group's entry button (stories on the years one).
+    auto entryOf = [](Constants_quilmar::PAINTING_GROUP group) -> ButtonDisplayGallery* {
+        ScreensManager* switcher = ScreensManager::instance;
+        if (!switcher) return nullptr;
+        ScreensManager& s = *switcher;
+        switch (group) {
+            case Constants_quilmar::BASIC_PAINTING: return s.basicPaintingsButton.get();
+            case Constants_quilmar::YEARS_PAINTING: case Constants_quilmar::STORY_PAINTING: return s.yearPaintingsButton.get();
+            case Constants_quilmar::FRESCO_PAINTING: return s.frescoPaintingsButton.get();
+            case Constants_quilmar::BRIMSEL_PAINTING: return s.brimselPaintingsButton.get();
+            default: return nullptr;
+        }
+    };
+    content->events.WaitForSynchro = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->WaitForSynchro();
+    };
+    content->events.SynchroDone = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroDone();
+    };
+    content->events.SynchroFailed = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroFailed();
+    };
     s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
     engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
