@@ -1,30 +1,11 @@
 #include "screens/ChestContentText.h"
 
 #include "data/CustomisationSO.h"
-#include "data/DataContext.h"
-#include "data/LocalInfo.h"
 
 ChestContentText::ItemsOfRarity ChestContentText::lootOf(const CustomisationSO& catalogue) {
     return [&catalogue](Constants_quilmar::RARITY rarity) {
         std::vector<std::string> names;
-        const LocalInfo* settings = DataContext::current().localInfo;
-        const std::string season = "_" + (settings ? settings->currentSeason : std::string("no_season")) + "_";
-        auto add = [&](const auto& list) {
-            for (const auto& item : list)
-                if (item.lootable && item.rarity == rarity &&
-                    (rarity != Constants_quilmar::SEASON || item.name.find(season) != std::string::npos))
-                    names.push_back(item.name);
-        };
-        add(catalogue.listOfHats);
-        add(catalogue.listOfCollars);
-        add(catalogue.listOfCoins);
-        add(catalogue.listOfMagicBrushes);
-        add(catalogue.listOfFood);
-        add(catalogue.listOfThemes);
-        add(catalogue.listOfGlasses);
-        add(catalogue.listOfBoxes);
-        add(catalogue.listOfCats);
-        add(catalogue.listOfTickets);
+        for (const CustomisationSO::CommonItemClass& item : catalogue.getAllListOfItems(rarity)) names.push_back(item.name);
         return names;
     };
 }

@@ -19,9 +19,7 @@ struct ChestContentText {
     using ItemsOfRarity = std::function<std::vector<std::string>(Constants_quilmar::RARITY)>;
     using Text = std::function<std::string(const std::string&)>;
 
-    // The catalogue's lootable items of a rarity (SEASON: of the current
-    // season), from hats, collars, coins, brushes, food, themes, glasses,
-    // boxes, cats and tickets in that order.
+    // The names of the catalogue's loot candidates of a rarity (getAllListOfItems).
     static ItemsOfRarity lootOf(const CustomisationSO& catalogue);
 
     static std::string build(const ChestSO& chests, int index, const ItemsOfRarity& itemsOfRarity, const Text& text);

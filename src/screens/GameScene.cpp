@@ -41,6 +41,7 @@
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/ButtonDisplayGallery.h"
+#include "screens/shareOnSocialMedia.h"
 #include "screens/ChestContentText.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
@@ -1156,6 +1157,20 @@ void GameScene::buildAll() {
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
     s.fadeBackground = &ui.image(fade, Color::clear());
     inputMask.setAsLastSibling();
+
+    // The win popup's share: the upper four fifths of the screen, without the buttons.
+    widgets.shareButton = &ui.button(panel, "Share", "share_button", kTopRight, {-20, -20}, {160, 70});
+    info.shareModule = &widgets.shareButton->gameObject();
+    info.shareModule->setActive(false);
+    // On the panel, not on the button it hides while it reads the screen.
+    auto& share = panel.addComponent<shareOnSocialMedia>();
+    share.shareButton = info.shareModule;
+    share.OkButton = widgets.popupOk;
+    share.isSpecialScene = true;
+    share.random = settings_.random;
+    share.folder = engine::Application::picturesFolder();
+    if (share.folder.empty()) share.folder = settings_.storage->root();
+    widgets.shareButton->onClick.addPersistentListener([&share] { share.shareTestScreenshot(); });
 
     // The catalogue's dialogs: the FAQ's server, the chests' loot, the save choice's two keep buttons.
     if (content) {

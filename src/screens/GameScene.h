@@ -94,6 +94,7 @@ public:
         engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
         engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+        engine::Ref<engine::Button> shareButton;
     } widgets;
 
     // The screens' objects, by the switcher's names.

@@ -109,7 +109,6 @@ public:
     void displayPopupTeam();
     void displayPopupSupp();
     void displayThanks();
-    void displayTicketinformation();
     void displayMadnessRules();
     void displayChestContent(int index);
     void initChestModule(int index);

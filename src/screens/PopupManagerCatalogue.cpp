@@ -60,15 +60,6 @@ void PopupManager::displayThanks() {
     rebuildLayout();
 }
 
-void PopupManager::displayTicketinformation() {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    displayLabelAndText(text("how_to_ticket"), text("ticket_information"));
-    setAction(popupInfo->buttonCancel, [this] { closePopup(); });
-    backAction_ = [this] { closePopup(); };
-    rebuildLayout();
-}
-
 void PopupManager::displayMadnessRules() {
     if (!popupInfo) return;
     popupInfo->HideAll();
