@@ -204,7 +204,10 @@ std::filesystem::path Application::picturesFolderIn(std::string_view userDirs, s
         }
         const std::filesystem::path folder(value);
         // $HOME alone means the desktop has no pictures folder of its own.
-        if (!folder.is_absolute() || folder.lexically_normal() == std::filesystem::path(home).lexically_normal()) return {};
+        const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+            return (a / "").lexically_normal() == (b / "").lexically_normal();
+        };
+        if (!folder.is_absolute() || same(folder, std::filesystem::path(home))) return {};
         return folder;
     }
     return {};
