@@ -17,6 +17,7 @@
 #include "support/RecordingLauncher.h"
 
 using namespace engine;
+using zarnikel::testing::OpenerSeam;
 
 namespace {
 
@@ -88,10 +89,20 @@ TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
     EXPECT_EQ(languageFromEnvironment(get), "French");
 }
 
-TEST(ApplicationData, DefaultFolderFollowsXdgRules) {
-    EXPECT_EQ(Application::defaultPersistentDataPath("/data/xdg", "/home/ann"), "/data/xdg/zarnikel");
-    EXPECT_EQ(Application::defaultPersistentDataPath("", "/home/ann"), "/home/ann/.local/share/zarnikel");
-    EXPECT_EQ(Application::defaultPersistentDataPath("relative/xdg", "/home/ann"), "/home/ann/.local/share/zarnikel");
+TEST(ApplicationData, DefaultFolderFollowsXdgRulesWithTheFolderTheProgramNames) {
+    const std::string title = Application::title(), folder = Application::dataFolderName();
+    Application::setIdentity("Puzzle Cat", "puzzlecat");
+    EXPECT_EQ(Application::title(), "Puzzle Cat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("/data/xdg", "/home/ann"), "/data/xdg/puzzlecat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("", "/home/ann"), "/home/ann/.local/share/puzzlecat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("relative/xdg", "/home/ann"), "/home/ann/.local/share/puzzlecat");
+    {
+        LogCapture log;
+        for (const char* bad : {"", "..", "a/b", "/tmp"}) Application::setIdentity("Puzzle Cat", bad);
+        EXPECT_EQ(log.count(LogLevel::Error), 4);
+        EXPECT_EQ(Application::dataFolderName(), "puzzlecat") << "never a path out of the data home";
+    }
+    Application::setIdentity(title, folder);
 
     TempDir dir;
     Application::setPersistentDataPath(dir.path / "nested" / "data");

@@ -9,7 +9,7 @@
 
 namespace zarnikel::testing {
 
-// Records the programs the platform would start, instead of starting them.
+// Writes down the programs the game would start (the browser opener) instead of starting them.
 struct RecordingLauncher : engine::ProcessLauncher {
     std::vector<std::vector<std::string>> launched;
     bool succeed = true;
