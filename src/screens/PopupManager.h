@@ -161,6 +161,9 @@ private:
     void showOnlySceneAction(const engine::Ref<engine::Button>& button);
     void rebuildLayout();
     void leaveWonLevelAfter(float delay);
+    // The usual dialog: its panel (or none), its words, one button whose action is also the back key's.
+    void openWithOneButton(const engine::Ref<engine::GameObject>& panel, const std::string& words,
+                           engine::Ref<engine::Button> PopupInfo::*button, std::function<void()> action);
     void confirmErase(const std::string& key, bool wholeAccount);
     void startErase(void (PopupAccountLink::*deletion)(PopupAccountLink::Done));
     void finishErase(bool ok, const std::string& error);

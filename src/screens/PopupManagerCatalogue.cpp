@@ -31,24 +31,23 @@ void setUsable(const engine::Ref<engine::Button>& button, bool usable) {
 
 // ---- credits, help and plain notices ----
 
-void PopupManager::displayPopupTeam() {
+void PopupManager::openWithOneButton(const engine::Ref<engine::GameObject>& panel, const std::string& words,
+                                     engine::Ref<engine::Button> PopupInfo::*button, std::function<void()> action) {
     if (!popupInfo) return;
     popupInfo->HideAll();
-    show(popupInfo->teamPanel, true);
-    displayPopupInfo(text("credits"), false);
-    setAction(popupInfo->buttonCancel, [this] { closeOptionPopup(); });
-    backAction_ = [this] { closeOptionPopup(); };
+    show(panel, true);
+    displayPopupInfo(words, false);
+    setAction(popupInfo.get()->*button, action);
+    backAction_ = std::move(action);
     rebuildLayout();
 }
 
+void PopupManager::displayPopupTeam() {
+    if (popupInfo) openWithOneButton(popupInfo->teamPanel, text("credits"), &PopupInfo::buttonCancel, [this] { closeOptionPopup(); });
+}
+
 void PopupManager::displayPopupSupp() {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    show(popupInfo->supportPanel, true);
-    displayPopupInfo(text("support"), false);
-    setAction(popupInfo->buttonCancel, [this] { closeOptionPopup(); });
-    backAction_ = [this] { closeOptionPopup(); };
-    rebuildLayout();
+    if (popupInfo) openWithOneButton(popupInfo->supportPanel, text("support"), &PopupInfo::buttonCancel, [this] { closeOptionPopup(); });
 }
 
 void PopupManager::displayThanks() {
@@ -61,24 +60,13 @@ void PopupManager::displayThanks() {
 }
 
 void PopupManager::displayMadnessRules() {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    show(popupInfo->ruleModule, true);
-    displayPopupInfo(text("madness_rules"), false);
-    setAction(popupInfo->buttonCancel, [this] { closePopup(); });
-    backAction_ = [this] { closePopup(); };
-    rebuildLayout();
+    if (popupInfo) openWithOneButton(popupInfo->ruleModule, text("madness_rules"), &PopupInfo::buttonCancel, [this] { closePopup(); });
 }
 
 void PopupManager::displayChestContent(int index) {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    show(popupInfo->chestContentModule, true);
     initChestModule(index);
-    displayPopupInfo(text("what_is_in_the_box"), false);
-    setAction(popupInfo->buttonCancel, [this] { closePopup(); });
-    backAction_ = [this] { closePopup(); };
-    rebuildLayout();
+    if (popupInfo)
+        openWithOneButton(popupInfo->chestContentModule, text("what_is_in_the_box"), &PopupInfo::buttonCancel, [this] { closePopup(); });
 }
 
 void PopupManager::initChestModule(int index) {
@@ -93,12 +81,7 @@ void PopupManager::initChestModule(int index) {
 }
 
 void PopupManager::displayPopupInfoConnexion() {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    displayPopupInfo(text("info_connectedquilmar"), false);
-    setAction(popupInfo->buttonOk, [this] { closePopupWithoutShowingCat(); });
-    backAction_ = [this] { closePopupWithoutShowingCat(); };
-    rebuildLayout();
+    openWithOneButton(nullptr, text("info_connectedquilmar"), &PopupInfo::buttonOk, [this] { closePopupWithoutShowingCat(); });
 }
 
 void PopupManager::displayPopupNewsGoodByeTwitter() {
@@ -242,14 +225,9 @@ void PopupManager::displayPopupConfirmCoins() {
 // ---- sign-in sub-panels ----
 
 void PopupManager::displayPopupConnexionPanel() {
-    if (!popupInfo) return;
-    popupInfo->HideAll();
-    show(popupInfo->connexionPanel, true);
     show(IOSButton, false);
-    displayPopupInfo(text("connexion_show"), false);
-    setAction(popupInfo->buttonCancel, [this] { closePopupWithoutShowingCat(); });
-    backAction_ = [this] { closePopupWithoutShowingCat(); };
-    rebuildLayout();
+    if (popupInfo)
+        openWithOneButton(popupInfo->connexionPanel, text("connexion_show"), &PopupInfo::buttonCancel, [this] { closePopupWithoutShowingCat(); });
 }
 
 void PopupManager::displayPopupEmailConnexion() {

@@ -15,6 +15,7 @@
 #include "screens/ChestContentText.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -31,14 +32,7 @@ struct Catalogue : testing::Test {
     PopupManager* popups = nullptr;
 
     void SetUp() override {
-        {
-            TestGame first(folder.path());
-            first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-            first.game->saves->Save();
-        }
-        g = std::make_unique<TestGame>(folder.path());
-        ASSERT_TRUE(g->launchToTitle());
-        g->runFor(1);
+        g = zarnikel::testing::returningPlayerOnTitle(folder.path());
         popups = g->game->popups;
     }
     std::string text(const std::string& key) const { return g->context.text(key); }

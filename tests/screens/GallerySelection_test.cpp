@@ -18,6 +18,7 @@
 #include "screens/NewsWithSubText.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -25,17 +26,10 @@ using zarnikel::testing::TestGame;
 
 namespace {
 
+// Past level 5: the level-locked entries are open.
 std::unique_ptr<TestGame> returningPlayer(TempFolder& folder) {
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        // Past level 5: the level-locked entries are open.
-        first.profile().sardines = first.profile().getMinXpForLevel(6);
-        first.game->saves->Save();
-    }
-    auto game = std::make_unique<TestGame>(folder.path());
-    EXPECT_TRUE(game->launchToTitle());
-    game->runFor(1);
+    auto game = zarnikel::testing::returningPlayerOnTitle(
+        folder.path(), [](PlayerInfo& player) { player.sardines = player.getMinXpForLevel(6); });
     EXPECT_GE(game->profile().level, 5);
     return game;
 }

@@ -18,6 +18,7 @@
 #include "screens/PopupManager.h"
 #include "screens/shareOnSocialMedia.h"
 #include "support/RecordingLauncher.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -66,14 +67,7 @@ struct AtTheWin : testing::Test {
     shareOnSocialMedia* share = nullptr;
 
     void SetUp() override {
-        {
-            TestGame first(folder.path());
-            first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-            first.game->saves->Save();
-        }
-        g = std::make_unique<TestGame>(folder.path());
-        ASSERT_TRUE(g->launchToTitle());
-        g->runFor(1);
+        g = zarnikel::testing::returningPlayerOnTitle(folder.path());
         ASSERT_TRUE(g->click(g->game->widgets.basicGallery));
         g->runFor(1);
         ASSERT_TRUE(g->click(g->levelTile(1, 0)));
@@ -200,14 +194,8 @@ TEST(BugReport, TheMailDraftEscapesSpacesPlusAmpersandAndNonAscii) {
 
 TEST(ReimportOldSaveButton, OffersTheReimportAndItsOkRebuildsTheProfileFromTheFirstVersionsPreferences) {
     TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.game->saves->Save();
-    }
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
+    auto game = zarnikel::testing::returningPlayerOnTitle(folder.path());
+    TestGame& t = *game;
     auto& button = t.scene.createObject("Reimport").addComponent<ReimportOldSaveButton>();
     button.ReimportSave();
     ASSERT_TRUE(t.popupShown());

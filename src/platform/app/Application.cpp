@@ -169,12 +169,10 @@ std::string Application::refusalReason(std::string_view address) {
     return "scheme \"" + scheme + "\" is not opened";
 }
 
-bool Application::openURL(const std::string& address) {
-    // The address is not logged: some carry keys in their query.
-    if (std::string why = refusalReason(address); !why.empty()) {
-        Log::error("Application.openURL refused: " + why);
-        return false;
-    }
+namespace {
+
+// The desktop's opener started on one argument already checked; false, logged, when it cannot start.
+bool launchOpener(const std::string& argument, const std::string& caller) {
     std::shared_ptr<ProcessLauncher> launcher;
     {
         std::lock_guard lock(state().mutex);
@@ -182,11 +180,22 @@ bool Application::openURL(const std::string& address) {
         launcher = state().launcher;
     }
     std::string error;
-    if (!launcher->launch({"xdg-open", address}, error)) {
-        Log::error("Application.openURL: " + error);
+    if (!launcher->launch({"xdg-open", argument}, error)) {
+        Log::error(caller + ": " + error);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool Application::openURL(const std::string& address) {
+    // The address is not logged: some carry keys in their query.
+    if (std::string why = refusalReason(address); !why.empty()) {
+        Log::error("Application.openURL refused: " + why);
+        return false;
+    }
+    return launchOpener(address, "Application.openURL");
 }
 
 bool Application::openFile(const std::filesystem::path& file) {
@@ -197,18 +206,7 @@ bool Application::openFile(const std::filesystem::path& file) {
         Log::error("Application.openFile refused: not an absolute path to an existing file");
         return false;
     }
-    std::shared_ptr<ProcessLauncher> launcher;
-    {
-        std::lock_guard lock(state().mutex);
-        if (!state().launcher) state().launcher = std::make_shared<SpawnProcessLauncher>();
-        launcher = state().launcher;
-    }
-    std::string why;
-    if (!launcher->launch({"xdg-open", text}, why)) {
-        Log::error("Application.openFile: " + why);
-        return false;
-    }
-    return true;
+    return launchOpener(text, "Application.openFile");
 }
 
 std::filesystem::path Application::picturesFolderIn(std::string_view userDirs, std::string_view home) {
