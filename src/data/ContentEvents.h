@@ -18,9 +18,11 @@ struct ContentEvents {
     std::function<void(const std::string& marker)> appendLog;  // SaveManager::logs
 
     // The title screen's entry button of a painting group (the story group
-    // shows on the years button): waiting while a download runs, then done.
+    // shows on the years button): waiting while a download runs, then done,
+    // or failed (nothing new arrived; the group holds what it held).
     std::function<void(Constants_quilmar::PAINTING_GROUP button)> WaitForSynchro;
     std::function<void(Constants_quilmar::PAINTING_GROUP button)> SynchroDone;
+    std::function<void(Constants_quilmar::PAINTING_GROUP button)> SynchroFailed;
 
     // The cat says a text for a while.
     std::function<void(const std::string& text, float seconds)> catSpeak;

@@ -179,6 +179,7 @@ engine::Routine ContentManager::ImportBasicLevelFromWeb(int galleryId, std::shar
     if (!database) error = "no basic database in use";
     if (!error.empty() || refused(call, error)) {
         logFailure(call, error);
+        if (events.SynchroFailed) events.SynchroFailed(C::BASIC_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -189,7 +190,7 @@ engine::Routine ContentManager::ImportBasicLevelFromWeb(int galleryId, std::shar
     auto levels = readLevels(documents, count, firstId, error);
     if (!levels) {
         logFailure(call, error);
-        if (events.SynchroDone) events.SynchroDone(C::BASIC_PAINTING);
+        if (events.SynchroFailed) events.SynchroFailed(C::BASIC_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -215,6 +216,7 @@ engine::Routine ContentManager::ImportYearLevelFromWeb(int yearId, std::shared_p
     if (!database) error = "no years database in use";
     if (!error.empty() || refused(call, error)) {
         logFailure(call, error);
+        if (events.SynchroFailed) events.SynchroFailed(C::YEARS_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -226,7 +228,7 @@ engine::Routine ContentManager::ImportYearLevelFromWeb(int yearId, std::shared_p
     auto levels = readLevels(documents, paintings * LEVELS_PER_WEEK, static_cast<int>(LEVELS_PER_WEEK * before + 1), error);
     if (!levels) {
         logFailure(call, error);
-        if (events.SynchroDone) events.SynchroDone(C::YEARS_PAINTING);
+        if (events.SynchroFailed) events.SynchroFailed(C::YEARS_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -266,6 +268,7 @@ engine::Routine ContentManager::ImportFrescosLevelFromWeb(int frescoNumber, std:
     if (!database) error = "no fresco database in use";
     if (!error.empty() || refused(call, error)) {
         logFailure(call, error);
+        if (events.SynchroFailed) events.SynchroFailed(C::FRESCO_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -273,7 +276,7 @@ engine::Routine ContentManager::ImportFrescosLevelFromWeb(int frescoNumber, std:
     auto levels = readLevels(documents, LEVELS_PER_FRESCO, LEVELS_PER_FRESCO * (frescoNumber - 1) + 1, error);
     if (!levels) {
         logFailure(call, error);
-        if (events.SynchroDone) events.SynchroDone(C::FRESCO_PAINTING);
+        if (events.SynchroFailed) events.SynchroFailed(C::FRESCO_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -301,6 +304,7 @@ engine::Routine ContentManager::ImportStoryLevelFromWeb(int storyId, std::shared
     if (!database) error = "no story database in use";
     if (!error.empty() || refused(call, error)) {
         logFailure(call, error);
+        if (events.SynchroFailed) events.SynchroFailed(C::YEARS_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -311,7 +315,7 @@ engine::Routine ContentManager::ImportStoryLevelFromWeb(int storyId, std::shared
     auto levels = readLevels(documents, count, firstIndex + 1, error);
     if (!levels) {
         logFailure(call, error);
-        if (events.SynchroDone) events.SynchroDone(C::YEARS_PAINTING);
+        if (events.SynchroFailed) events.SynchroFailed(C::YEARS_PAINTING);
         finish(batch, false, error);
         co_return;
     }
@@ -360,7 +364,7 @@ engine::Routine ContentManager::UpdateBrimselPaintingFromWeb(int weekNumber, boo
             context.save();
         }
         speak("error_connection_brimsel");
-        if (events.SynchroDone) events.SynchroDone(C::BRIMSEL_PAINTING);
+        if (events.SynchroFailed) events.SynchroFailed(C::BRIMSEL_PAINTING);
         finish(batch, false, error);
         co_return;
     }

@@ -140,6 +140,11 @@ void SaveManager::importFirstVersionSave() {
     playerInfo.oldPlayer = playerInfo.sardines > 0;
 }
 
+void SaveManager::reimportFirstVersionSave() {
+    playerInfo.InitOldSave(*keyValueStore_, localInfo);
+    Save();
+}
+
 void SaveManager::putBuiltInDatabasesWhereMissing() {
     if (!context_ || !context_->contentDefaults) return;
     const ContentDefaults& defaults = *context_->contentDefaults;

@@ -105,6 +105,8 @@ public:
     // --- Backups and restore.
     void launchSaveOurBackUpFile();  // at the end of this frame
     void loadBackUp();               // swaps the backup in, then quits after 2 s
+    // The support's reimport of the first version's preferences into the profile, then saved.
+    void reimportFirstVersionSave();
     static std::string monthlyBackUpName(const MonthYear& when);
     void DisplayLogs();
 

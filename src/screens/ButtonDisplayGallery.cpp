@@ -27,36 +27,50 @@ bool ButtonDisplayGallery::weekMissing() const {
            settings->currentBrimselWeekDownloaded != settings->currentBrimselWeek;
 }
 
-void ButtonDisplayGallery::onEnable() {
+void ButtonDisplayGallery::applyLockRule() {
+    if (pendingDownloads > 0) {
+        setInteractable(false);
+        showTitle("wait_for_synchro");
+        return;
+    }
     const DataContext& context = DataContext::current();
-    if (!isLockedByClassicPaintings && newLevelsIndicator) newLevelsIndicator->setActive(hasDoneSynchro);
+    bool open = true;
+    std::string key = defaultTitleTxt;
     if (isLockedByLevel) {
-        const bool levelOpen = context.profile && context.profile->level > 4;
-        const bool open = levelOpen && !weekMissing();
-        setInteractable(open);
-        showTitle(open ? defaultTitleTxt : levelOpen ? WEEK_MISSING_KEY : "button_locked");
+        open = context.profile && context.profile->level > 4;
+        if (!open) key = "button_locked";
     } else if (isLockedByClassicPaintings) {
         const PaintingsSO* basic = context.localInfo ? context.localInfo->basicPaintingSo.get() : nullptr;
-        const bool open = basic && basic->GetNumberOfLevelDone() == basic->GetNumberOfLevel();
-        setInteractable(open);
-        showTitle(open ? defaultTitleTxt : "button_classicLocked");
+        open = basic && basic->GetNumberOfLevelDone() == basic->GetNumberOfLevel();
+        if (!open) key = "button_classicLocked";
     }
+    if (open && weekMissing()) {
+        open = false;
+        key = WEEK_MISSING_KEY;
+    }
+    setInteractable(open);
+    showTitle(key);
+}
+
+void ButtonDisplayGallery::onEnable() {
+    if (!isLockedByClassicPaintings && newLevelsIndicator) newLevelsIndicator->setActive(hasDoneSynchro);
+    applyLockRule();
 }
 
 void ButtonDisplayGallery::WaitForSynchro() {
-    setInteractable(false);
+    ++pendingDownloads;
     if (defaultTitleTxt.empty() && title) defaultTitleTxt = title->text;
-    showTitle("wait_for_synchro");
+    applyLockRule();
 }
 
 void ButtonDisplayGallery::SynchroDone() {
-    if (weekMissing()) {
-        setInteractable(false);
-        showTitle(WEEK_MISSING_KEY);
-        return;
-    }
-    setInteractable(true);
-    if (!defaultTitleTxt.empty()) showTitle(defaultTitleTxt);
-    if (newLevelsIndicator) newLevelsIndicator->setActive(true);
+    if (pendingDownloads > 0) --pendingDownloads;
     hasDoneSynchro = true;
+    if (newLevelsIndicator) newLevelsIndicator->setActive(true);
+    applyLockRule();
+}
+
+void ButtonDisplayGallery::SynchroFailed() {
+    if (pendingDownloads > 0) --pendingDownloads;
+    applyLockRule();
 }

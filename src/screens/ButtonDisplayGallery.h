@@ -11,7 +11,9 @@
 // A title-screen entry button of a painting group: locked below player
 // level 5 or until the basic group is complete when so marked, waiting while
 // its group downloads, marked when new levels arrived; the weekly one also
-// while the current week's painting is not downloaded.
+// while the current week's painting is not downloaded. It can be used only
+// when its lock rule passes and none of its group's downloads is pending, so
+// a gallery is never opened while its database is being refilled.
 class ButtonDisplayGallery : public engine::Component {
 public:
     engine::Ref<engine::GameObject> newLevelsIndicator;
@@ -27,9 +29,12 @@ public:
     bool isLockedByWeekDownload = false;
     static constexpr const char* WEEK_MISSING_KEY = "button_weekNotDownloaded";
     bool hasDoneSynchro = false;
+    int pendingDownloads = 0;  // started and not yet ended, well or not
 
     void WaitForSynchro();
     void SynchroDone();
+    // A download of the group ended without new levels: the group holds what it held.
+    void SynchroFailed();
 
 protected:
     void awake() override;
@@ -37,6 +42,7 @@ protected:
 
 private:
     bool weekMissing() const;
+    void applyLockRule();
     void setInteractable(bool value);
     void showTitle(const std::string& key);
 };

@@ -43,6 +43,8 @@
 #include "screens/BrimselTimeLeft.h"
 #include "screens/BubblyButtonsManager.h"
 #include "screens/ButtonDisplayGallery.h"
+#include "screens/shareOnSocialMedia.h"
+#include "screens/ChestContentText.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
@@ -677,6 +679,28 @@ void GameScene::buildAll() {
     widgets.yearsGallery = s.yearPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.frescoGallery = s.frescoPaintingsButton->gameObject().getComponent<engine::Button>();
     widgets.weeklyGallery = s.brimselPaintingsButton->gameObject().getComponent<engine::Button>();
+    // The downloads' waits show on their group's entry button (stories on the years one).
+    auto entryOf = [](Constants_quilmar::PAINTING_GROUP group) -> ButtonDisplayGallery* {
+        ScreensManager* switcher = ScreensManager::instance;
+        if (!switcher) return nullptr;
+        ScreensManager& s = *switcher;
+        switch (group) {
+            case Constants_quilmar::BASIC_PAINTING: return s.basicPaintingsButton.get();
+            case Constants_quilmar::YEARS_PAINTING: case Constants_quilmar::STORY_PAINTING: return s.yearPaintingsButton.get();
+            case Constants_quilmar::FRESCO_PAINTING: return s.frescoPaintingsButton.get();
+            case Constants_quilmar::BRIMSEL_PAINTING: return s.brimselPaintingsButton.get();
+            default: return nullptr;
+        }
+    };
+    content->events.WaitForSynchro = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->WaitForSynchro();
+    };
+    content->events.SynchroDone = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroDone();
+    };
+    content->events.SynchroFailed = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroFailed();
+    };
     s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
     GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
     engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
@@ -1153,6 +1177,36 @@ void GameScene::buildAll() {
     GameObject& fade = ui.stretch(canvasObject, "FadeBackground");
     s.fadeBackground = &ui.image(fade, Color::clear());
     inputMask.setAsLastSibling();
+
+    // The win popup's share: the upper four fifths of the screen, without the buttons.
+    widgets.shareButton = &ui.button(panel, "Share", "share_button", kTopRight, {-20, -20}, {160, 70});
+    info.shareModule = &widgets.shareButton->gameObject();
+    info.shareModule->setActive(false);
+    // On the panel, not on the button it hides while it reads the screen.
+    auto& share = panel.addComponent<shareOnSocialMedia>();
+    share.shareButton = info.shareModule;
+    share.OkButton = widgets.popupOk;
+    share.isSpecialScene = true;
+    share.random = settings_.random;
+    share.folder = engine::Application::picturesFolder();
+    if (share.folder.empty()) share.folder = settings_.storage->root();
+    widgets.shareButton->onClick.addPersistentListener([&share] { share.shareTestScreenshot(); });
+
+    // The catalogue's dialogs: the FAQ's server, the chests' loot, the save choice's two keep buttons.
+    if (content) {
+        popups->serverHost = content->server.host();
+        if (context.catalogue) popups->chestItemsOfRarity = ChestContentText::lootOf(*context.catalogue);
+        popups->support.forceImportBrimselLevels = [this](int week) { content->ForceImportBrimselLevels(week, true); };
+    }
+    popups->support.loadBackUp = [this] {
+        if (saves) saves->loadBackUp();
+    };
+    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100});
+    popups->keepLocalSaveText = &ui.label(popups->keepLocalSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
+    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100});
+    popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
+    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
+    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
 
     popups->acceptHypothese = [this] {
         if (board) board->acceptHypothese();

@@ -94,6 +94,7 @@ public:
         engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
         engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+        engine::Ref<engine::Button> shareButton;
         // The sign-in's waiting circle, on the popup's sign-in panel; hidden until a sign-in shows it.
         engine::Ref<engine::GameObject> connectWaitingCircle;
     } widgets;

@@ -51,7 +51,7 @@ void PopupInfo::HideAll() {
 void PopupInfo::HideAllPanels() {
     for (auto* panel : {&connexionPanel, &connexionConfirm, &connexionModule, &supportPanel, &resetModule,
                         &registrationModule, &pauseModule, &ruleModule, &chestContentModule, &fishboxModule,
-                        &chestWonUI, &teamPanel, &labelText})
+                        &chestWonUI, &teamPanel, &labelText, &shareModule})
         hide(*panel);
 }
 

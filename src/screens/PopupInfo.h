@@ -34,6 +34,7 @@ public:
     engine::Ref<engine::Label> quitText;
     engine::Ref<engine::GameObject> chestWonUI;
     engine::Ref<engine::GameObject> teamPanel;
+    engine::Ref<engine::GameObject> shareModule;  // the win popup's share button
     engine::Ref<engine::GameObject> labelText;
     engine::Ref<engine::Label> labelTextContent;
     std::vector<engine::Ref<engine::Image>> littleBubbles;

@@ -261,6 +261,7 @@ void PopupManager::displayWinPopup(bool isContinuingRandomPro) {
     else
         unhappy = game && game->timeFromStart() <= 0 && player->randomTurn < 2;
     displayPopupInfo(words, unhappy);
+    show(popupInfo->shareModule, true);
     const bool training = player && player->isRandomProTraining;
     if (!isContinuingRandomPro) {
         setAction(popupInfo->buttonOk, [this] { CloseWinPopup(); });

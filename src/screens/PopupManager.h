@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/ChestContentText.h"
+#include "screens/PopupCatalogueLinks.h"
 #include "screens/PopupChestWonLink.h"
 #include "screens/PopupInfo.h"
 
@@ -100,6 +103,52 @@ public:
     std::function<void()> acceptHypothese;     // Board::acceptHypothese
     std::function<void()> cancelHypothese;     // Board::cancelHypothese(false)
 
+    // The support-only dialogs' warning, as the support's instructions quote it.
+    static constexpr const char* SUPPORT_WARNING = "Warning : only click OK if you are following Instruction from support";
+
+    // --- The rest of the catalogue (credits, help, confirmations, sign-in
+    // panels, support recovery, tutorial pages, chest content, save choice).
+    void displayPopupTeam();
+    void displayPopupSupp();
+    void displayThanks();
+    void displayMadnessRules();
+    void displayChestContent(int index);
+    void initChestModule(int index);
+    void displayBackup();
+    void displayBrimselForceUpdate();
+    void displayPopupConfirmEraseSave();
+    void displayPopupConfirmEraseAccount();
+    void acceptEraseSave();
+    void acceptEraseAccount();
+    void displayPopupConfirmCoins();
+    void displayPopupConnexionPanel();
+    void displayPopupEmailConnexion();
+    void displayPopupEmailRegistration();
+    void displayPopupResetPanel();
+    void displayPopupInfoConnexion();
+    void displayReinitOldSave();
+    void ReimportSave();
+    void displayTutorialStory();
+    void displayTutorialResume(int i);
+    void displayPopupNewsGoodByeTwitter();
+    void displayPopupNews(const std::string& title);
+    void displayPopupNewsMadnessTooltip();
+    void closePopupNews();
+    void lockConnexionConfirmButtons();
+    void displayPopupConnexionConfirm(std::int64_t localSardines, std::int64_t onlineSardines);
+    void CancelLockConfirmButtons();
+
+    // The sign-in manager's deletions and sign-out; none: they cannot be done.
+    PopupAccountLink* account = nullptr;
+    // The save manager's restore and the content manager's weekly import.
+    PopupSupportLink support;
+    // The customisation shop's page the coin confirmation buys from.
+    PopupShopLink* shop = nullptr;
+    // The chest-content list's catalogue names per rarity; none: drops list their percents only.
+    ChestContentText::ItemsOfRarity chestItemsOfRarity;
+    // The game server's host for the FAQ link (scheme, host and port).
+    std::string serverHost;
+
     engine::Routine waitAndBeAppyOnce();
     engine::Routine displayFishBoxPopup();
     engine::Routine OpenFirstChest(float delay);
@@ -114,6 +163,12 @@ private:
     void showOnlySceneAction(const engine::Ref<engine::Button>& button);
     void rebuildLayout();
     void leaveWonLevelAfter(float delay);
+    // The usual dialog: its panel (or none), its words, one button whose action is also the back key's.
+    void openWithOneButton(const engine::Ref<engine::GameObject>& panel, const std::string& words,
+                           engine::Ref<engine::Button> PopupInfo::*button, std::function<void()> action);
+    void confirmErase(const std::string& key, bool wholeAccount);
+    void startErase(void (PopupAccountLink::*deletion)(PopupAccountLink::Done));
+    void finishErase(bool ok, const std::string& error);
     engine::Routine quitWonLevel(float delay);
 
     std::function<void()> backAction_;

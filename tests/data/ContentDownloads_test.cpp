@@ -60,12 +60,14 @@ std::string reply(int count, int firstTag = 0) {
 
 struct Recorder {
     std::map<std::string, int> saves;
-    std::vector<std::string> waiting, done, spoken, logs;
-    int synchroDone(C::PAINTING_GROUP button) const {
+    std::vector<std::string> waiting, done, failed, spoken, logs;
+    static int count(const std::vector<std::string>& calls, C::PAINTING_GROUP button) {
         int n = 0;
-        for (const auto& d : done) n += d == C::toString(button);
+        for (const auto& d : calls) n += d == C::toString(button);
         return n;
     }
+    int synchroDone(C::PAINTING_GROUP button) const { return count(done, button); }
+    int synchroFailed(C::PAINTING_GROUP button) const { return count(failed, button); }
 };
 
 struct Host : engine::Component {};
@@ -95,6 +97,7 @@ struct Downloads : testing::Test {
         recorded.context.events.save = save("main");
         content.events.WaitForSynchro = [this](C::PAINTING_GROUP b) { record.waiting.emplace_back(C::toString(b)); };
         content.events.SynchroDone = [this](C::PAINTING_GROUP b) { record.done.emplace_back(C::toString(b)); };
+        content.events.SynchroFailed = [this](C::PAINTING_GROUP b) { record.failed.emplace_back(C::toString(b)); };
         content.events.catSpeak = [this](const std::string& text, float) { record.spoken.push_back(text); };
         content.events.appendLog = [this](const std::string& marker) { record.logs.push_back(marker); };
         recorded.context.events.getString = [](const std::string& key) { return key; };
@@ -170,18 +173,16 @@ TEST_F(Downloads, AFailedOrBrokenReplyLosesNothing) {
     struct Case {
         const char* what;
         LoopbackReply answer;
-        bool buttonReleased;  // a reply that did not read must not leave the button waiting
     };
     const Case cases[] = {
-        {"an Error body", LoopbackReply::text("Error: no gallery"), false},
-        {"an Error inside a reply", LoopbackReply::text(reply(3) + "Error"), false},
-        {"a 404", LoopbackReply::text("missing", 404), false},
-        {"truncated XML", LoopbackReply::text(reply(20).substr(0, reply(20).size() - 40)), true},
-        {"five colours", LoopbackReply::text(R"(x<?xml version="1.0"?><l><colors/><colors/><colors/><colors/><colors/><line/><column/></l>)"), true},
-        {"a slow server", LoopbackReply::text(reply(20)).after(4s), false},
-        {"a board wider than the board plays", LoopbackReply::text("x" + squareDocument(16)), true},
-        {"a reply past the server's size", LoopbackReply::text(std::string(GameServer::MAX_REPLY_BYTES + 1, ' ')),
-         false},
+        {"an Error body", LoopbackReply::text("Error: no gallery")},
+        {"an Error inside a reply", LoopbackReply::text(reply(3) + "Error")},
+        {"a 404", LoopbackReply::text("missing", 404)},
+        {"truncated XML", LoopbackReply::text(reply(20).substr(0, reply(20).size() - 40))},
+        {"five colours", LoopbackReply::text(R"(x<?xml version="1.0"?><l><colors/><colors/><colors/><colors/><colors/><line/><column/></l>)")},
+        {"a slow server", LoopbackReply::text(reply(20)).after(4s)},
+        {"a board wider than the board plays", LoopbackReply::text("x" + squareDocument(16))},
+        {"a reply past the server's size", LoopbackReply::text(std::string(GameServer::MAX_REPLY_BYTES + 1, ' '))},
     };
     const auto before = snapshot(basic());
     for (const Case& c : cases) {
@@ -192,7 +193,9 @@ TEST_F(Downloads, AFailedOrBrokenReplyLosesNothing) {
         EXPECT_EQ(snapshot(basic()), before);
         EXPECT_EQ(profile.paintingsData[C::BASIC_PAINTING].timePerLevel.size(), 20u);
         EXPECT_TRUE(record.saves.empty());
-        EXPECT_EQ(record.synchroDone(C::BASIC_PAINTING), c.buttonReleased ? 1 : 0);
+        // Whatever went wrong, the button is released, with no new-levels mark.
+        EXPECT_EQ(record.synchroFailed(C::BASIC_PAINTING), 1);
+        EXPECT_EQ(record.synchroDone(C::BASIC_PAINTING), 0);
         EXPECT_TRUE(log.contains("get_basic_gallery.php?id=2 failed, nothing changed"));
     }
     // A server that is down.
@@ -229,7 +232,8 @@ TEST_F(Downloads, AReplyThatDoesNotReadReleasesTheButtonOfEveryGroup) {
         server.route(c.path, LoopbackReply::text(broken));
         run(c.download());
         EXPECT_EQ(record.waiting.size(), 1u);
-        EXPECT_EQ(record.synchroDone(c.button), 1);
+        EXPECT_EQ(record.synchroFailed(c.button), 1);
+        EXPECT_EQ(record.synchroDone(c.button), 0) << "no new-levels mark for what did not arrive";
         EXPECT_TRUE(record.saves.empty());
     }
 }
@@ -332,7 +336,7 @@ TEST_F(Downloads, TheWeeklyPaintingIsSwappedInOnlyWhenItsDownloadSucceeded) {
         EXPECT_EQ(settings.currentBrimselWeekDownloaded, 0) << "marked missing, so the next check retries";
         EXPECT_EQ(settings.currentBrimselWeek, 27) << "the week itself is not wiped";
         EXPECT_EQ(record.spoken, std::vector<std::string>{"error_connection_brimsel"});
-        EXPECT_EQ(record.synchroDone(C::BRIMSEL_PAINTING), 1);
+        EXPECT_EQ(record.synchroFailed(C::BRIMSEL_PAINTING), 1);
         EXPECT_EQ(record.logs.front().rfind("<v>error :", 0), 0u);
     }
 }

@@ -35,6 +35,8 @@ struct TempDir {
 
 }  // namespace
 
+using zarnikel::testing::OpenerSeam;
+
 TEST(SystemLanguage, LocaleNamesMapToLanguages) {
     const std::map<std::string, std::string> table = {
         {"fr_FR.UTF-8", "French"},
@@ -191,4 +193,34 @@ TEST(ProcessLaunching, ReportsAProgramThatCannotStart) {
     EXPECT_NE(error.find("zarnikel-no-such-program-4711"), std::string::npos);
     EXPECT_FALSE(launcher.launch({}, error));
     EXPECT_TRUE(launcher.launch({"true"}, error)) << error;
+}
+
+TEST(Application, ThePicturesFolderComesFromTheUsersDirsFile) {
+    const struct {
+        const char* userDirs;
+        const char* folder;
+    } cases[] = {
+        {"# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/home/ana/Pictures"},
+        {"XDG_PICTURES_DIR=\"/data/photos\"", "/data/photos"},
+        {"XDG_PICTURES_DIR=\"$HOME/\"", ""},  // the home folder itself: none of its own
+        {"XDG_PICTURES_DIR=\"relative/path\"", ""},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Application::picturesFolderIn(c.userDirs, "/home/ana"), std::filesystem::path(c.folder)) << c.userDirs;
+}
+
+TEST(Application, OpensOnlyAnExistingFileByItsAbsolutePath) {
+    TempDir dir;
+    const std::filesystem::path file = dir.path / "shot.png";
+    std::ofstream(file) << "png";
+    OpenerSeam seam;
+    LogCapture log;
+    EXPECT_TRUE(Application::openFile(file));
+    EXPECT_FALSE(Application::openFile("shot.png"));
+    EXPECT_FALSE(Application::openFile(dir.path / "missing.png"));
+    EXPECT_FALSE(Application::openFile(dir.path));
+    ASSERT_EQ(seam.recorder->launched.size(), 1u);
+    EXPECT_EQ(seam.recorder->launched[0], (std::vector<std::string>{"xdg-open", file.string()}));
 }

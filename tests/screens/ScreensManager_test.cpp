@@ -349,13 +349,48 @@ TEST(ButtonDisplayGallery, LevelLockAndWaitingForADownload) {
     years.WaitForSynchro();
     EXPECT_EQ(years.title->text, t.context.text("wait_for_synchro"));
     t.profile().level = 5;
+    // Shown again while its database is being refilled: the lock rule passes, the wait holds.
     years.gameObject().setActive(false);
     years.gameObject().setActive(true);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(years.title->text, t.context.text("wait_for_synchro"));
+    years.SynchroDone();
     EXPECT_TRUE(button.interactable);
     EXPECT_EQ(years.title->text, t.context.text("menu_years"));
-    years.SynchroDone();
     EXPECT_TRUE(years.hasDoneSynchro);
     EXPECT_TRUE(years.newLevelsIndicator->activeSelf());
+}
+
+TEST(ButtonDisplayGallery, UsableOnlyOnceEveryDownloadOfItsGroupHasEndedAndItsLockRulePasses) {
+    TempFolder folder;
+    auto game = onTitle(folder);
+    TestGame& t = *game;
+    ButtonDisplayGallery& basic = *t.game->screens->basicPaintingsButton;
+    ButtonDisplayGallery& years = *t.game->screens->yearPaintingsButton;
+    ContentEvents& events = t.game->content->events;
+    // Two galleries download at once; one fails, one arrives.
+    events.WaitForSynchro(Constants_quilmar::BASIC_PAINTING);
+    events.WaitForSynchro(Constants_quilmar::BASIC_PAINTING);
+    events.SynchroFailed(Constants_quilmar::BASIC_PAINTING);
+    EXPECT_FALSE(basic.button->interactable) << "one download still runs";
+    basic.gameObject().setActive(false);
+    basic.gameObject().setActive(true);
+    EXPECT_FALSE(basic.button->interactable);
+    events.SynchroDone(Constants_quilmar::BASIC_PAINTING);
+    EXPECT_TRUE(basic.button->interactable);
+    EXPECT_EQ(basic.title->text, t.context.text("menu_classic"));
+
+    // A failed download releases the button to its lock rule, locked for a player below level 5.
+    t.profile().level = 2;
+    events.WaitForSynchro(Constants_quilmar::STORY_PAINTING);
+    EXPECT_EQ(years.title->text, t.context.text("wait_for_synchro")) << "stories wait on the years button";
+    events.SynchroFailed(Constants_quilmar::STORY_PAINTING);
+    EXPECT_FALSE(years.button->interactable);
+    EXPECT_EQ(years.title->text, t.context.text("button_locked"));
+    EXPECT_FALSE(years.hasDoneSynchro);
+    events.WaitForSynchro(Constants_quilmar::YEARS_PAINTING);
+    events.SynchroDone(Constants_quilmar::YEARS_PAINTING);
+    EXPECT_FALSE(years.button->interactable) << "new levels do not lift the level lock";
 }
 
 // Last week's painting is never played as this week's: after a failed

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 
@@ -168,12 +169,10 @@ std::string Application::refusalReason(std::string_view address) {
     return "scheme \"" + scheme + "\" is not opened";
 }
 
-bool Application::openURL(const std::string& address) {
-    // The address is not logged: some carry keys in their query.
-    if (std::string why = refusalReason(address); !why.empty()) {
-        Log::error("Application.openURL refused: " + why);
-        return false;
-    }
+namespace {
+
+// The desktop's opener started on one argument already checked; false, logged, when it cannot start.
+bool launchOpener(const std::string& argument, const std::string& caller) {
     std::shared_ptr<ProcessLauncher> launcher;
     {
         std::lock_guard lock(state().mutex);
@@ -181,11 +180,76 @@ bool Application::openURL(const std::string& address) {
         launcher = state().launcher;
     }
     std::string error;
-    if (!launcher->launch({"xdg-open", address}, error)) {
-        Log::error("Application.openURL: " + error);
+    if (!launcher->launch({"xdg-open", argument}, error)) {
+        Log::error(caller + ": " + error);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool Application::openURL(const std::string& address) {
+    // The address is not logged: some carry keys in their query.
+    if (std::string why = refusalReason(address); !why.empty()) {
+        Log::error("Application.openURL refused: " + why);
+        return false;
+    }
+    return launchOpener(address, "Application.openURL");
+}
+
+bool Application::openFile(const std::filesystem::path& file) {
+    const std::string text = file.string();
+    std::error_code error;
+    const bool control = std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; });
+    if (!file.is_absolute() || control || !std::filesystem::is_regular_file(file, error)) {
+        Log::error("Application.openFile refused: not an absolute path to an existing file");
+        return false;
+    }
+    return launchOpener(text, "Application.openFile");
+}
+
+std::filesystem::path Application::picturesFolderIn(std::string_view userDirs, std::string_view home) {
+    // Lines read XDG_PICTURES_DIR="$HOME/Pictures" or an absolute path.
+    std::size_t from = 0;
+    while (from < userDirs.size()) {
+        std::size_t end = userDirs.find('\n', from);
+        if (end == std::string_view::npos) end = userDirs.size();
+        std::string line = trimmed(std::string(userDirs.substr(from, end - from)));
+        from = end + 1;
+        const std::string key = "XDG_PICTURES_DIR=";
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) {
+            if (home.empty()) return {};
+            value = std::string(home) + value.substr(5);
+        }
+        const std::filesystem::path folder(value);
+        // $HOME alone means the desktop has no pictures folder of its own.
+        const auto same = [](const std::filesystem::path& a, const std::filesystem::path& b) {
+            return (a / "").lexically_normal() == (b / "").lexically_normal();
+        };
+        if (!folder.is_absolute() || same(folder, std::filesystem::path(home))) return {};
+        return folder;
+    }
+    return {};
+}
+
+std::filesystem::path Application::picturesFolder() {
+    const std::string home = homeFolder();
+    std::filesystem::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        config = xdg;
+    else if (!home.empty())
+        config = std::filesystem::path(home) / ".config";
+    if (config.empty()) return {};
+    std::ifstream in(config / "user-dirs.dirs");
+    if (!in) return {};
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::path folder = picturesFolderIn(text, home);
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(folder, error) ? folder : std::filesystem::path();
 }
 
 std::shared_ptr<ProcessLauncher> Application::setProcessLauncher(std::shared_ptr<ProcessLauncher> launcher) {

@@ -44,6 +44,16 @@ public:
     // that would read as an option and one with control characters is refused.
     // False, logged, when refused or when the opener cannot start.
     static bool openURL(const std::string& address);
+    // Opens a file the game wrote with the desktop's opener, once. Only an
+    // absolute path to an existing regular file without control characters is
+    // opened; false, logged, otherwise or when the opener cannot start.
+    static bool openFile(const std::filesystem::path& file);
+    // The player's pictures folder: XDG_PICTURES_DIR of the user's
+    // user-dirs.dirs ($XDG_CONFIG_HOME, else ~/.config) when it names an
+    // existing folder; empty otherwise.
+    static std::filesystem::path picturesFolder();
+    // The same from the file's text and the home folder, for tests and tools.
+    static std::filesystem::path picturesFolderIn(std::string_view userDirs, std::string_view home);
     // Why an address would be refused; empty when it may be opened.
     static std::string refusalReason(std::string_view address);
 
