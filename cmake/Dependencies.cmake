@@ -11,6 +11,10 @@ find_package(pugixml REQUIRED)
 set(PLATFORM_PRIVATE_LIBS PNG::PNG CURL::libcurl OpenSSL::Crypto SQLite::SQLite3 nlohmann_json::nlohmann_json pugixml::pugixml)
 set(PLATFORM_PRIVATE_INCLUDES)
 
+# Password hashes of the local accounts (argon2id).
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+list(APPEND PLATFORM_PRIVATE_LIBS PkgConfig::SODIUM)
+
 # cpp-httplib is header-only; tests use it for loopback servers.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
 

@@ -17,10 +17,7 @@ void SaveType_PaintingsSO::Write(const PaintingsSO& record, engine::SaveWriter& 
     writer.writeRecordList(record.listOfPainting);
 }
 
-void SaveType_PaintingsSO::Read(engine::SaveReader& reader, PaintingsSO& record) const {
-    // Everything is read and checked before anything is stored, so a database
-    // whose file fails half way, or holds values out of range, keeps its own
-    // content whole (the caller then keeps the built-in one).
+PaintingsSO SaveType_PaintingsSO::ReadValues(engine::SaveReader& reader) {
     PaintingsSO read;
     read.textKey = reader.readString();
     read.groupDifficultyTextKey = reader.readString();
@@ -36,6 +33,14 @@ void SaveType_PaintingsSO::Read(engine::SaveReader& reader, PaintingsSO& record)
         throw engine::InvalidDataError(reader.context() + ": painting group " + std::to_string(group));
     read.paintingGroup = static_cast<Constants_quilmar::PAINTING_GROUP>(group);
     read.listOfPainting = reader.readRecordList<PaintingStructClass>();
+    return read;
+}
+
+void SaveType_PaintingsSO::Read(engine::SaveReader& reader, PaintingsSO& record) const {
+    // Everything is read and checked before anything is stored, so a database
+    // whose file fails half way, or holds values out of range, keeps its own
+    // content whole (the caller then keeps the built-in one).
+    PaintingsSO read = ReadValues(reader);
     if (std::string error = read.rangeError(); !error.empty())
         throw engine::InvalidDataError(reader.context() + ": " + error);
 

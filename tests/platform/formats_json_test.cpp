@@ -155,3 +155,18 @@ TEST(JsonRowMapper, AnythingButAnArrayOfObjectsGivesNoRowsAndAnError) {
         EXPECT_TRUE(table.rows.empty());
     }
 }
+
+TEST(JsonParse, NestingPastTheLimitIsRefusedBeforeAnythingIsBuilt) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(Json::parse(nested(Json::MAX_DEPTH)).ok());
+    const JsonParseResult deep = Json::parse(nested(Json::MAX_DEPTH + 1));
+    EXPECT_FALSE(deep.ok());
+    EXPECT_NE(deep.error.find("deeper than 256"), std::string::npos) << deep.error;
+    EXPECT_FALSE(Json::parse(nested(100000)).ok()) << "would overflow the stack when written";
+
+    // Brackets inside strings, escaped quotes included, are text, not nesting.
+    const JsonParseResult text = Json::parse(R"({"a": "[[[{{{\"[[[", "b": [1]})", 2);
+    ASSERT_TRUE(text.ok()) << text.error;
+    EXPECT_EQ(text.value.getString("a"), "[[[{{{\"[[[");
+    EXPECT_FALSE(Json::parse(R"({"a": {"b": [1]}})", 2).ok());
+}

@@ -90,11 +90,13 @@ TEST_F(Countdown, ReachingZeroAsksOnceMoreAndRunsOneWeekCheck) {
     std::atomic<int> answers{0};
     server.route(PATH, [&](const LoopbackRequest&) { return LoopbackReply::text(answers++ == 0 ? "1" : "600"); });
     startWith(true);
-    ASSERT_TRUE(asked(1));
-    EXPECT_EQ(weekChecks, 1) << "the first answer comes after a count of zero";
-    ASSERT_TRUE(runUntilWithin(scene, [&] { return !timeLeft->weekCheckRunning(); }));
-    ASSERT_TRUE(asked(2));
-    EXPECT_EQ(weekChecks, 2) << "one week check for the zero, not one per trigger";
+    // The first answer (after the count's initial zero) checks the week; its
+    // count of 1 runs out at once and the answer to the new question checks
+    // it again once the first check is over.
+    ASSERT_TRUE(runUntilWithin(scene, [&] {
+        return server.hits(PATH) >= 2 && !timeLeft->asking() && !timeLeft->weekCheckRunning();
+    }));
+    EXPECT_EQ(weekChecks, 2) << "one week check for each zero, not one per trigger";
     EXPECT_GT(timeLeft->timeLeft, 590);
     scene.runFor(30.0);
     EXPECT_EQ(server.hits(PATH), 2);

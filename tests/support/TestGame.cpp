@@ -34,7 +34,7 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
 
 }  // namespace
 
-TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen)
+TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen, GameServer server)
     : root(folderOrTemp(folder, ownFolder)),
       storage(root),
       oldSave(storage, "prefs.kv") {
@@ -43,7 +43,7 @@ TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo scree
     GameSceneSettings settings;
     settings.storage = &storage;
     settings.keyValueStore = &oldSave;
-    settings.server = GameServer();  // offline: the built-in content only
+    settings.server = std::move(server);  // offline by default: the built-in content only
     settings.localMonthYear = [] { return SaveManager::MonthYear{6, 2026}; };
     game = GameScene::build(scene, settings);
     frames(1);

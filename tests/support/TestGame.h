@@ -20,7 +20,7 @@ class PlayerInfo;
 
 namespace zarnikel::testing {
 
-// The whole game as the app builds it, headless, offline, on a temporary
+// The whole game as the app builds it, headless, offline unless given a server, on a temporary
 // persistent data folder (or one a test keeps, to start the game again from
 // the same files, as after the player killed it). A test plays as a player
 // does: every action is a click through the UI ray cast (a pencil, a
@@ -28,7 +28,8 @@ namespace zarnikel::testing {
 // only on the scene's clock.
 class TestGame {
 public:
-    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920});
+    // `server`: the game server the downloads ask (none by default: offline).
+    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920}, GameServer server = GameServer());
     ~TestGame();
 
     std::unique_ptr<TempFolder> ownFolder;
