@@ -13,7 +13,9 @@ using ITEM_TYPE = Constants_quilmar::ITEM_TYPE;
 // Uniform in [low, high], both included.
 int between(engine::RandomSource& random, int low, int high) { return random.range(low, high + 1); }
 
-bool isWearableOrTheme(ITEM_TYPE kind) {
+}  // namespace
+
+bool isWearableOrTheme(Constants_quilmar::ITEM_TYPE kind) {
     switch (kind) {
         case Constants_quilmar::Cats:
         case Constants_quilmar::Themes:
@@ -24,8 +26,6 @@ bool isWearableOrTheme(ITEM_TYPE kind) {
         default: return false;
     }
 }
-
-}  // namespace
 
 ItemGrant drawItemGrant(const CustomisationSO::CommonItemClass& item, bool owned, engine::RandomSource& random) {
     using KIND = ItemGrant::KIND;

@@ -34,6 +34,10 @@ struct ItemGrant {
     bool operator==(const ItemGrant&) const = default;
 };
 
+// Cats, themes, collars, hats, boxes and glasses: the kinds a player owns
+// once and wears (or, for themes, applies).
+bool isWearableOrTheme(Constants_quilmar::ITEM_TYPE kind);
+
 // The grant of one revealed item. `owned` is whether the player has it
 // already. Food, tickets and brushes of quantity q give 1 when q is 1, else a
 // uniform count from q / 2 to q; coins give a uniform amount from q / 3 to q.

@@ -14,6 +14,9 @@
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "cat/CustomisationShopScreen.h"
+#include "cat/ShopScreen.h"
+#include "cat/ShopScreenBuild.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
@@ -650,8 +653,9 @@ void GameScene::buildAll() {
     s.personnalScreen = &screenPanel(ui, screensRoot, "PersonnalScreen", true, mask, canvasObject);
     GameObject& shop = screenPanel(ui, screensRoot, "ShopScreen", false, mask, canvasObject);
     s.shopScreen = &shop;
-    s.shopTitlePage = &ui.stretch(shop, "TitlePage");
-    s.shopCustoPage = &ui.stretch(shop, "CustoPage");
+    s.shop = &buildShopScreen(ui, shop, [this] {
+        if (popups) popups->displayPopupConfirmCoins();
+    });
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
 
@@ -949,6 +953,12 @@ void GameScene::buildAll() {
     s.fadeBackground = &ui.image(fade, Color::clear());
     inputMask.setAsLastSibling();
 
+    popups->currentItemPrice = [this] {
+        return screens->shop && screens->shop->custoShopScreen ? screens->shop->custoShopScreen->getCurrentItemPrice() : 0;
+    };
+    popups->buySelectedItem = [this] {
+        if (screens->shop && screens->shop->custoShopScreen) screens->shop->custoShopScreen->BuySelectedItem();
+    };
     popups->acceptHypothese = [this] {
         if (board) board->acceptHypothese();
     };

@@ -402,6 +402,23 @@ void PopupManager::displayPopupConfirmErasePainting() {
     rebuildLayout();
 }
 
+void PopupManager::displayPopupConfirmCoins() {
+    if (!popupInfo || isPopupShown()) return;
+    const int price = currentItemPrice ? currentItemPrice() : 0;
+    popupInfo->HideAll();
+    displayPopupInfo(DataContext::current().text("use_coins_validation", std::to_string(price)), false);
+    // Ok acts once: the panel closes first (so what the purchase makes the
+    // cat say is not talked over by the closing), then the item is bought.
+    setAction(popupInfo->buttonOk, [this] {
+        if (!isPopupShown()) return;
+        closePopup();
+        if (buySelectedItem) buySelectedItem();
+    });
+    setAction(popupInfo->buttonNo, [this] { closePopup(); });
+    backAction_ = [this] { closePopup(); };
+    rebuildLayout();
+}
+
 void PopupManager::displayPopupHypothese() {
     if (!popupInfo || isPopupShown()) return;
     popupInfo->HideAll();

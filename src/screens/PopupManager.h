@@ -90,6 +90,11 @@ public:
     // --- Dialogs of the catalogue the screens need.
     void displayPopupInfoNotif(const std::string& notif);
     void displayPopupConfirmErasePainting();
+    // The shop's coin confirmation: "use_coins_validation" quoting the
+    // selected item's price. Ok buys once and closes; No closes.
+    void displayPopupConfirmCoins();
+    std::function<int()> currentItemPrice;      // CustomisationShopScreen::getCurrentItemPrice
+    std::function<void()> buySelectedItem;      // CustomisationShopScreen::BuySelectedItem
     // Whether the changes made in hypothesis mode are kept: Ok keeps them,
     // No (and the back key) throws them away; the board's tools answer.
     void displayPopupHypothese() override;
