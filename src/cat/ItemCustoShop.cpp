@@ -22,7 +22,7 @@ namespace tween = engine::tween;
 
 namespace {
 
-constexpr float TILE_SIZE = 200;
+constexpr float TILE_SIZE = 180;
 
 void show(GameObject* object, bool value) {
     if (object) object->setActive(value);

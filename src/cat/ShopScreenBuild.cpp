@@ -13,15 +13,16 @@ using engine::Vec2;
 namespace {
 
 constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
+constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kBottomRight{1, 0};
 
-constexpr float CELL = 200;
+constexpr float CELL = 180;
 constexpr float GAP = 20;
-constexpr int ROWS = 4;
+constexpr int ROWS = 3;
 
 void buildCustoPage(UiBuild& ui, GameObject& page, CustomisationShopScreen& custo, std::function<void()> confirmBuy) {
-    GameObject& grid = ui.rect(page, "Content", kTop, {0, -220}, {4 * CELL + 3 * GAP, ROWS * (CELL + GAP)});
+    // Below the header and the back button, above the cat's corner.
+    GameObject& grid = ui.rect(page, "Content", kTopLeft, {90, -300}, {4 * CELL + 3 * GAP, ROWS * (CELL + GAP)});
     auto& layout = grid.addComponent<engine::GridLayoutGroup>();
     layout.cellSize = {CELL, CELL};
     layout.spacing = {GAP, GAP};
@@ -33,18 +34,18 @@ void buildCustoPage(UiBuild& ui, GameObject& page, CustomisationShopScreen& cust
     first.setParent(&grid, false);
     custo.firstElement = first.getComponent<ItemCustoShop>();
 
-    GameObject& theme = ui.rect(page, "ThemeGroup", kBottomRight, {-300, 520}, {400, 80});
+    GameObject& theme = ui.rect(page, "ThemeGroup", kBottomRight, {-40, 440}, {400, 60});
     custo.themeGroup = &theme;
     custo.buttonThemeImage = &ui.image(theme, engine::Color::white(), "ui/panel");
-    custo.nameText = &ui.label(page, "ItemName", "", kBottomRight, {-300, 440}, {560, 60}, 40);
-    custo.priceText = &ui.label(page, "ItemPrice", "", kBottomRight, {-300, 370}, {400, 60}, 40);
-    custo.buyButton = &ui.button(page, "BuyButton", "buy", kBottomRight, {-300, 260}, {380, 110}, std::move(confirmBuy));
-    custo.buyMoreButton = &ui.button(page, "BuyMoreButton", "buy_more", kBottomRight, {-300, 260}, {380, 110},
+    custo.nameText = &ui.label(page, "ItemName", "", kBottomRight, {-40, 380}, {400, 60}, 40);
+    custo.priceText = &ui.label(page, "ItemPrice", "", kBottomRight, {-40, 320}, {400, 60}, 40);
+    custo.buyButton = &ui.button(page, "BuyButton", "buy", kBottomRight, {-40, 200}, {400, 100}, std::move(confirmBuy));
+    custo.buyMoreButton = &ui.button(page, "BuyMoreButton", "buy_more", kBottomRight, {-40, 200}, {400, 100},
                                      [&custo] { custo.DisplayBuyCoins(); });
-    custo.selectButton = &ui.button(page, "SelectButton", "select", kBottomRight, {-300, 260}, {380, 110},
+    custo.selectButton = &ui.button(page, "SelectButton", "select", kBottomRight, {-40, 200}, {400, 100},
                                     [&custo] { custo.ValidSelectItem(); });
     for (auto* b : {&custo.buyButton, &custo.buyMoreButton, &custo.selectButton}) (*b)->gameObject().setActive(false);
-    ui.button(page, "MerchandiseButton", "merchandise", kBottomRight, {-300, 130}, {380, 90},
+    ui.button(page, "MerchandiseButton", "merchandise", kBottomRight, {-40, 90}, {400, 80},
               [&custo] { custo.SeeIrlShop(); });
 }
 
