@@ -256,7 +256,8 @@ public:
     void trySendmadnessScore(std::int64_t score);
     void giveMadnessReward(int points);
     void showLevelCode(bool show);
-    void rememberThatlevelCode(const std::string& alias);
+    // Whether the shown code is now among the saved ones.
+    bool rememberThatlevelCode(const std::string& alias);
     // Points of a won madness turn, by turn (from 0).
     static int madnessTurnPoints(int turn, bool spring);
     // Experience of a madness run that reached `turn`.

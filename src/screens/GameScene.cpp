@@ -17,10 +17,14 @@
 #include "cat/CustomisationShopScreen.h"
 #include "cat/ShopScreen.h"
 #include "cat/ShopScreenBuild.h"
+#include "data/ApplyRemoteConfigSettings.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LanguageManager.h"
+#include "data/PrepareLevelSelection.h"
+#include "data/versionName.h"
+#include "madness/MadnessSceneParts.h"
 #include "online/AnalyticsManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -191,6 +195,19 @@ private:
     }
 
     engine::Ref<Board> board_;
+};
+
+// Shows the version label's text once its check has run.
+class VersionLabelFollower : public engine::Component {
+public:
+    engine::Ref<versionName> version;
+    engine::Ref<engine::Label> label;
+
+protected:
+    void lateUpdate() override {
+        if (version && label && !version->versionNumberText.empty() && label->text != version->versionNumberText)
+            label->text = version->versionNumberText;
+    }
 };
 
 // A screen panel: covers the canvas, hidden until shown.
@@ -421,6 +438,23 @@ void GameScene::buildAll() {
     content->events.SaveStoryLevelsSO = [this] { saves->SaveStoryLevelsSO(); };
     content->events.SaveTextSO = [this] { saves->SaveTextSO(); };
     content->events.appendLog = [this](const std::string& marker) { saves->logs += marker; };
+    // A group's title button waits while the group downloads.
+    auto groupButton = [](Constants_quilmar::PAINTING_GROUP group) -> ButtonDisplayGallery* {
+        ScreensManager* s = ScreensManager::instance;
+        if (!s) return nullptr;
+        switch (group) {
+            case Constants_quilmar::BASIC_PAINTING: return s->basicPaintingsButton.get();
+            case Constants_quilmar::FRESCO_PAINTING: return s->frescoPaintingsButton.get();
+            case Constants_quilmar::BRIMSEL_PAINTING: return s->brimselPaintingsButton.get();
+            default: return s->yearPaintingsButton.get();
+        }
+    };
+    content->events.WaitForSynchro = [groupButton](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* button = groupButton(group)) button->WaitForSynchro();
+    };
+    content->events.SynchroDone = [groupButton](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* button = groupButton(group)) button->SynchroDone();
+    };
     content->events.catSpeak = [](const std::string& text, float seconds) {
         if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, seconds);
     };
@@ -437,6 +471,17 @@ void GameScene::buildAll() {
     SoundLibrary::fill(*sound, settings_.assetsFolder);
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
+    remoteConfig = &scene.createObject("RemoteConfig", &managers)
+                        .addComponent<ApplyRemoteConfigSettings>(*settings_.storage, content->server.host());
+    remoteConfig->targets.remoteMadnessSeason = [](const std::string& season) {
+        if (ScreensManager::instance) ScreensManager::instance->RemoteMadnessSeason(season);
+    };
+    remoteConfig->targets.remoteVersion = [this](const std::string& remote) {
+        if (!versionLabel) return;
+        versionLabel->remoteVersionNumber = remote;
+        // The answer came after the title's check: the label follows it.
+        if (versionLabel->gameObject().activeInHierarchy()) versionLabel->checkVersion();
+    };
     auto& camera = scene.createObject("MainCamera", &managers).addComponent<MainCamera>();
     screens = &scene.createObject("ScreensManager", &managers).addComponent<ScreensManager>();
     popups = &scene.createObject("PopupManager", &managers).addComponent<PopupManager>();
@@ -561,6 +606,19 @@ void GameScene::buildAll() {
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
     title->newShopCat = &newShopCat;
+    // The version label, checked against the remote version when the title first shows.
+    auto& version = titleScreen.addComponent<versionName>();
+    auto& versionFollower = titleScreen.addComponent<VersionLabelFollower>();
+    versionFollower.version = &version;
+    versionFollower.label = &ui.label(titleScreen, "Version", "", kBottom, {250, 60}, {220, 36}, 22);
+    GameObject& versionWarning = ui.textKey(titleScreen, "VersionWarning", "version_outdated", kTop, {0, -278}, {700, 36}, 24).gameObject();
+    versionWarning.setActive(false);
+    version.WarningMessage = &versionWarning;
+    GameObject& smallWarning =
+        ui.textKey(titleScreen, "SmallVersionWarning", "version_outdated_small", kBottom, {250, 95}, {220, 30}, 20).gameObject();
+    smallWarning.setActive(false);
+    version.SmallWarningMessage = &smallWarning;
+    versionLabel = &version;
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
@@ -627,6 +685,7 @@ void GameScene::buildAll() {
     auto& photoImage = ui.image(photo, Color::white());
     ui.image(ui.stretch(photo, "Frame"), Color::white());
     levelSelection = &wall.addComponent<LevelSelection>();
+    wall.addComponent<PrepareLevelSelection>();
     levelSelection->levelButtonTemplate = paintingTemplate();
     levelSelection->content = &wallContent;
     levelSelection->selectedContent = &selected;
@@ -644,6 +703,8 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
+    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kCenter, {0, 0},
+                                          {520, 100}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
@@ -1006,6 +1067,8 @@ void GameScene::buildAll() {
     s.onReloadScene = [reloader] {
         if (reloader) reloader->request();
     };
+
+    madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
+class ApplyRemoteConfigSettings;
 class Board;
 class BoardDisplay;
 class CatAvatar;
@@ -23,11 +24,13 @@ class LaunchManager;
 class LevelSelection;
 class PoolManager;
 class PopupManager;
+class RandomManager;
 class ScreensGameLink;
 class ScreensManager;
 class SoundManager;
 class TitleScreen;
 class TopHeader;
+class versionName;
 
 namespace engine {
 class KeyValueStore;
@@ -78,6 +81,10 @@ public:
     LevelSelection* levelSelection = nullptr;
     Game* game = nullptr;
     Board* board = nullptr;
+    RandomManager* madness = nullptr;  // Game::randomScreen
+
+    ApplyRemoteConfigSettings* remoteConfig = nullptr;
+    engine::Ref<versionName> versionLabel;  // on the title screen
 
     // Widgets a player uses, for drivers and tests.
     struct Widgets {
@@ -85,7 +92,7 @@ public:
         engine::Ref<engine::Button> basicGallery, yearsGallery, frescoGallery, weeklyGallery, playButton;
         engine::Ref<engine::Button> continueButton, deleteContinueButton, optionsButton, shopButton;
         engine::Ref<engine::Button> backButton, pauseButton, quickOptionsButton, personnalButton;
-        engine::Ref<engine::Button> replayButton;
+        engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
     } widgets;
 

@@ -89,6 +89,8 @@ public:
 
     // --- Dialogs of the catalogue the screens need.
     void displayPopupInfoNotif(const std::string& notif);
+    // A madness run wanted a ticket the player does not have.
+    void displayTicketinformation();
     void displayPopupConfirmErasePainting();
     // The shop's coin confirmation: "use_coins_validation" quoting the
     // selected item's price. Ok buys once and closes; No closes.

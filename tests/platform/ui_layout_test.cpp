@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -106,6 +107,56 @@ TEST(UiLayout, LayoutsRebuildAtTheEndOfEveryFrame) {
     added.transform().setAnchoredPosition({333, 333});
     ui.frame();
     EXPECT_NEAR(added.transform().anchoredPosition().x, 333, 1e-3f);
+}
+
+namespace {
+
+// Counts the layout pass's visits.
+struct CountingLayout : LayoutController {
+    int rebuilds = 0;
+    void rebuild() override { ++rebuilds; }
+    int passOrder() const override { return 0; }
+};
+
+// Adds a cell to the grid at the end of its first frame, after every update.
+struct LateAdder : Component {
+    GameObject* grid = nullptr;
+    GameObject* added = nullptr;
+    void start() override { startRoutine(addAtEndOfFrame()); }
+    Routine addAtEndOfFrame() {
+        co_await endOfFrame();
+        added = &scene().createObject("added at the end of the frame", grid);
+        added->transform().setAnchoredPosition({333, 333});
+    }
+};
+
+}  // namespace
+
+// One layout pass a frame, as the frame's last step: what end-of-frame work
+// changed is laid out in the same frame, and drawing that frame does not lay
+// it out again unless the screen changed meanwhile.
+TEST(UiLayout, TheLayoutPassRunsOnceAFrameAfterTheFramesLastWork) {
+    GridScene ui(1);
+    auto& counter = ui.gridObject->addComponent<CountingLayout>();
+    auto& adder = ui.scene.createObject("adder").addComponent<LateAdder>();
+    adder.grid = ui.gridObject;
+    auto& layouts = ui.scene.system<LayoutRebuilder>();
+
+    layouts.layOutForDrawing(ui.scene);  // drawn before any frame ran: laid out for it
+    EXPECT_EQ(counter.rebuilds, 1);
+
+    ui.frame();
+    ASSERT_NE(adder.added, nullptr);
+    expectRect(adder.added->transform().worldRect(), ui.cellRect(1, 0), "added at the end of the frame");
+    EXPECT_EQ(counter.rebuilds, 2);
+    layouts.layOutForDrawing(ui.scene);
+    EXPECT_EQ(counter.rebuilds, 2);
+
+    ui.scene.screen() = {720, 1280};
+    layouts.layOutForDrawing(ui.scene);
+    EXPECT_EQ(counter.rebuilds, 3);
+    ui.frame();
+    EXPECT_EQ(counter.rebuilds, 4);
 }
 
 TEST(UiLayout, VerticalListWithAFitterGrowsWithItsChildren) {

@@ -146,6 +146,7 @@ void Scene::step(float dt) {
     runRoutines(true);
 
     compact();
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systems_[systemOrder_[i]]->endOfFrame(*this);
     input_.endFrame();
 }
 

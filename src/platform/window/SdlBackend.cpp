@@ -6,6 +6,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/ScreenMapping.h"
 #include "platform/window/SdlAudioDevice.h"
@@ -53,6 +57,19 @@ void keepLoadedLibrariesToTheEnd() {
             return 0;
         },
         nullptr);
+#endif
+}
+
+// The GL driver allocates and frees its large buffers every frame. With the
+// allocator's defaults each free hands the top of the heap back to the system
+// and the next frame faults it in again, page by page (a thousand faults a
+// frame); fixed thresholds keep that memory in the process between frames.
+void keepFrameMemoryBetweenFrames() {
+#if defined(__GLIBC__)
+    constexpr int kMmapThreshold = 32 << 20;  // the largest the allocator takes on 64 bits
+    constexpr int kTrimThreshold = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 #endif
 }
 
@@ -140,6 +157,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
         whyNot = reason;
         return nullptr;
     }
+    keepFrameMemoryBetweenFrames();
     auto impl = std::make_unique<Impl>();
     impl->library = SdlLibrary::acquire();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -270,8 +288,9 @@ void SdlBackend::present(Scene& scene) {
     m.lastPresent = start;
 
     if (!m.prepareFrame(scene.screen())) return;
-    // What a drawn frame shows: canvases placed on the screen and layouts done.
-    Canvas::forceUpdateCanvases(scene);
+    // What a drawn frame shows: canvases placed on the screen and layouts done
+    // (the frame's own layout pass has normally done them already).
+    scene.system<LayoutRebuilder>().layOutForDrawing(scene);
     m.lastCommands = buildDrawList(scene);
 
     SDL_SetRenderTarget(m.renderer, m.frame);
