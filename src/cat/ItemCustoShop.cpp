@@ -282,39 +282,42 @@ void ItemCustoShop::Action(bool pValue) {
     if (listener) listener->tileTouched(*this);
 }
 
-void ItemCustoShop::Equip() {
+void ItemCustoShop::wearAndStore(const CustomisationSO::CommonItemClass& item) {
     PlayerInfo* player = profile();
+    if (!player) return;
     CatAvatar* main = CatAvatar::Instance;
-    if (player) {
-        const int id = communItem.id;
-        switch (communItem.type) {
-            case Constants_quilmar::Cats:
-                player->catCustoIndex = id;
-                if (main) main->SetCustomisationCat(id);
-                break;
-            case Constants_quilmar::Themes:
-                player->themeIndex = id;
-                if (main && main->neighbours.screens) main->neighbours.screens->changeTheme(id, true);
-                break;
-            case Constants_quilmar::Collars:
-                player->collarCustoIndex = id;
-                if (main) main->SetCustomisationCollar(id);
-                break;
-            case Constants_quilmar::Hats:
-                player->hatCustoIndex = id;
-                if (main) main->SetCustomisationHat(id);
-                break;
-            case Constants_quilmar::Boxes:
-                player->boxCustoIndex = id;
-                if (main) main->SetCustomisationBox(id);
-                break;
-            case Constants_quilmar::Glasses:
-                player->glassesCustoIndex = id;
-                if (main) main->SetCustomisationGlasses(id);
-                break;
-            default: break;
-        }
+    const int id = item.id;
+    switch (item.type) {
+        case Constants_quilmar::Cats:
+            player->catCustoIndex = id;
+            if (main) main->SetCustomisationCat(id);
+            break;
+        case Constants_quilmar::Themes:
+            player->themeIndex = id;
+            if (main && main->neighbours.screens) main->neighbours.screens->changeTheme(id, true);
+            break;
+        case Constants_quilmar::Collars:
+            player->collarCustoIndex = id;
+            if (main) main->SetCustomisationCollar(id);
+            break;
+        case Constants_quilmar::Hats:
+            player->hatCustoIndex = id;
+            if (main) main->SetCustomisationHat(id);
+            break;
+        case Constants_quilmar::Boxes:
+            player->boxCustoIndex = id;
+            if (main) main->SetCustomisationBox(id);
+            break;
+        case Constants_quilmar::Glasses:
+            player->glassesCustoIndex = id;
+            if (main) main->SetCustomisationGlasses(id);
+            break;
+        default: break;
     }
+}
+
+void ItemCustoShop::Equip() {
+    wearAndStore(communItem);
     if (equipButton) equipButton->interactable = false;
 }
 

@@ -73,6 +73,9 @@ public:
     void Deselect();
     void Action(bool pValue);
     void Equip();
+    // Puts the item on the main cat and stores it as equipped in the profile
+    // (a theme is applied and stored); in memory only.
+    static void wearAndStore(const CustomisationSO::CommonItemClass& item);
     // Reveals the item and, with `pUnlockItem`, grants it in memory: the
     // caller saves once, after all its reveals. Returns the coins shown.
     int DisplayDetailedInfo(bool pUnlockItem);

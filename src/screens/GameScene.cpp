@@ -15,6 +15,8 @@
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
 #include "cat/CustomisationShopScreen.h"
+#include "cat/QuickCustoCat.h"
+#include "cat/QuickCustoCatBuild.h"
 #include "cat/ShopScreen.h"
 #include "cat/ShopScreenBuild.h"
 #include "data/ApplyRemoteConfigSettings.h"
@@ -921,6 +923,16 @@ void GameScene::buildAll() {
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
     s.quickOptions = quickOptions;
+    QuickCustoCat& quickCusto = buildQuickCustoPanel(ui, *quickOptions->custoContent);
+    quickCusto.shop = s.shop;
+    quickCusto.duringTransition = [this] { return screens->duringTransitionQuickOption; };
+    quickCusto.quickOptionsShown = [this] { return screens->isQuickOptionsShown(); };
+    quickCusto.makeTabsInteractable = [quickOptions] { quickOptions->makeTabsInteractable(); };
+    quickCusto.displayMessage = [this](const std::string& text) {
+        if (cat) cat->Speak(text, 2);
+    };
+    quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
+    quickCustoPanel = &quickCusto;
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
@@ -935,6 +947,7 @@ void GameScene::buildAll() {
     if (cat) {
         cat->CatAvatarCanvas = &catCanvas;
         cat->neighbours.screens = screens;
+        cat->neighbours.customisation = quickCustoPanel;
         cat->neighbours.sound = sound;
         cat->neighbours.level = game;
         board->services.cat = cat;

@@ -23,6 +23,7 @@ class ContentManager;
 class LaunchManager;
 class LevelSelection;
 class PoolManager;
+class QuickCustoCat;
 class PopupManager;
 class RandomManager;
 class ScreensGameLink;
@@ -81,6 +82,7 @@ public:
     LevelSelection* levelSelection = nullptr;
     Game* game = nullptr;
     Board* board = nullptr;
+    QuickCustoCat* quickCustoPanel = nullptr;  // the quick options' customisation page
     RandomManager* madness = nullptr;  // Game::randomScreen
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;

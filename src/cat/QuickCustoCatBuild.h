@@ -1,0 +1,12 @@
+#pragma once
+
+class QuickCustoCat;
+class UiBuild;
+
+namespace engine {
+class GameObject;
+}
+
+// The quick customisation panel as the scene lays it out on the quick
+// options' customisation page: the counter, the tile list and its curtain.
+QuickCustoCat& buildQuickCustoPanel(UiBuild& ui, engine::GameObject& page);
