@@ -1057,6 +1057,7 @@ void GameScene::buildAll() {
     };
     quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
     quickCustoPanel = &quickCusto;
+    savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");

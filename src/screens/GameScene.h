@@ -24,6 +24,7 @@ class LaunchManager;
 class LevelSelection;
 class PoolManager;
 class QuickCustoCat;
+class SaveThisCatButton;
 class PopupManager;
 class RandomManager;
 class ScreensGameLink;
@@ -83,6 +84,7 @@ public:
     Game* game = nullptr;
     Board* board = nullptr;
     QuickCustoCat* quickCustoPanel = nullptr;  // the quick options' customisation page
+    SaveThisCatButton* savedLooks = nullptr;    // the quick options' photo tab
     RandomManager* madness = nullptr;  // Game::randomScreen
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;
