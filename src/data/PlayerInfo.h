@@ -100,7 +100,8 @@ public:
     void addSardines(int amount);
     void checkIfIGetChest();
 
-    // --- Coins and prices.
+    // --- Coins and prices. Coins, brushes and tickets never go below 0: an
+    // amount that would take them there is refused and logged.
     void AddCoins(int amount, bool light);
     void AddCoinsEarnedSinceBegining(int amount, bool light);
     bool CanBuy(int price) const { return coins >= price; }

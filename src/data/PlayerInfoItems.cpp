@@ -16,11 +16,22 @@ bool flagAt(const std::vector<bool>& flags, int id) {
     return inRange(id, flags.size()) && flags[static_cast<std::size_t>(id)];
 }
 
+// Coins, brushes and tickets never go below 0: a withdrawal that would take a
+// counter there is refused whole, so no caller can spend what is not there.
+// A gain always goes through.
+bool wouldGoBelowZero(int value, int amount, const char* what) {
+    if (amount >= 0 || static_cast<std::int64_t>(value) + amount >= 0) return false;
+    engine::Log::error(std::string("refused: ") + std::to_string(amount) + " " + what + " with only " +
+                       std::to_string(value) + " left");
+    return true;
+}
+
 }  // namespace
 
 // --- Coins and prices.
 
 void PlayerInfo::AddCoins(int amount, bool light) {
+    if (wouldGoBelowZero(coins, amount, "coins")) return;
     coins = addClamped(coins, amount);
     if (coins > 0) AddCoinsEarnedSinceBegining(amount, light);
     if (const auto& header = DataContext::current().events.headerTextsChanged) header(light);
@@ -40,7 +51,10 @@ bool PlayerInfo::Buy(int price) {
 
 // --- Magic brushes and madness tickets.
 
-void PlayerInfo::addMagicPaintBrush(int count) { magicPaintBrushNumber = addClamped(magicPaintBrushNumber, count); }
+void PlayerInfo::addMagicPaintBrush(int count) {
+    if (wouldGoBelowZero(magicPaintBrushNumber, count, "magic brushes")) return;
+    magicPaintBrushNumber = addClamped(magicPaintBrushNumber, count);
+}
 
 int PlayerInfo::getMagicPaintBrushNumber() const {
     return developer_switches::DEBUG_MAGIC_BRUSH ? 99 : magicPaintBrushNumber;
@@ -58,7 +72,10 @@ void PlayerInfo::TopQuilmaniaTicket() {
     if (quilmaniaTickets <= 4) quilmaniaTickets = 5;
 }
 
-void PlayerInfo::addQuilmaniaTicket(int count) { quilmaniaTickets = addClamped(quilmaniaTickets, count); }
+void PlayerInfo::addQuilmaniaTicket(int count) {
+    if (wouldGoBelowZero(quilmaniaTickets, count, "madness tickets")) return;
+    quilmaniaTickets = addClamped(quilmaniaTickets, count);
+}
 
 // --- Food and chests.
 

@@ -33,6 +33,9 @@ engine::Routine AppearWithBrushes::Appear(float delay) {
         co_await engine::waitSeconds(delay);
     else
         co_await engine::nextFrame();
+    // Hidden again before it began to slide in: its slide out (and the input
+    // mask it clears at its end) must not be undone.
+    if (hiding_) co_return;
     engine::tween::killTweensOf(transform());
     TransformExtension::setXPosition(transform(), offScreenX());
     for (std::size_t i = 0; i < childs.size(); ++i) {

@@ -14,6 +14,11 @@
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "cat/CustomisationShopScreen.h"
+#include "cat/QuickCustoCat.h"
+#include "cat/QuickCustoCatBuild.h"
+#include "cat/ShopScreen.h"
+#include "cat/ShopScreenBuild.h"
 #include "data/ApplyRemoteConfigSettings.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
@@ -855,8 +860,9 @@ void GameScene::buildAll() {
     s.personnalScreen = &screenPanel(ui, screensRoot, "PersonnalScreen", true, mask, canvasObject);
     GameObject& shop = screenPanel(ui, screensRoot, "ShopScreen", false, mask, canvasObject);
     s.shopScreen = &shop;
-    s.shopTitlePage = &ui.stretch(shop, "TitlePage");
-    s.shopCustoPage = &ui.stretch(shop, "CustoPage");
+    s.shop = &buildShopScreen(ui, shop, [this] {
+        if (popups) popups->displayPopupConfirmCoins();
+    });
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
 
@@ -1076,6 +1082,17 @@ void GameScene::buildAll() {
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
     s.quickOptions = quickOptions;
+    QuickCustoCat& quickCusto = buildQuickCustoPanel(ui, *quickOptions->custoContent);
+    quickCusto.shop = s.shop;
+    quickCusto.duringTransition = [this] { return screens->duringTransitionQuickOption; };
+    quickCusto.quickOptionsShown = [this] { return screens->isQuickOptionsShown(); };
+    quickCusto.makeTabsInteractable = [quickOptions] { quickOptions->makeTabsInteractable(); };
+    quickCusto.displayMessage = [this](const std::string& text) {
+        if (cat) cat->Speak(text, 2);
+    };
+    quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
+    quickCustoPanel = &quickCusto;
+    savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
@@ -1090,6 +1107,7 @@ void GameScene::buildAll() {
     if (cat) {
         cat->CatAvatarCanvas = &catCanvas;
         cat->neighbours.screens = screens;
+        cat->neighbours.customisation = quickCustoPanel;
         cat->neighbours.sound = sound;
         cat->neighbours.level = game;
         board->services.cat = cat;
@@ -1208,6 +1226,8 @@ void GameScene::buildAll() {
     popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
     popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
 
+    // The coin confirmation buys from the customisation shop's page.
+    if (screens->shop && screens->shop->custoShopScreen) popups->shop = screens->shop->custoShopScreen.get();
     popups->acceptHypothese = [this] {
         if (board) board->acceptHypothese();
     };

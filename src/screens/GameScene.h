@@ -23,6 +23,8 @@ class ContentManager;
 class LaunchManager;
 class LevelSelection;
 class PoolManager;
+class QuickCustoCat;
+class SaveThisCatButton;
 class PopupManager;
 class RandomManager;
 class ScreensGameLink;
@@ -81,6 +83,8 @@ public:
     LevelSelection* levelSelection = nullptr;
     Game* game = nullptr;
     Board* board = nullptr;
+    QuickCustoCat* quickCustoPanel = nullptr;  // the quick options' customisation page
+    SaveThisCatButton* savedLooks = nullptr;    // the quick options' photo tab
     RandomManager* madness = nullptr;  // Game::randomScreen
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;

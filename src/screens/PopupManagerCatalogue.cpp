@@ -213,9 +213,12 @@ void PopupManager::displayPopupConfirmCoins() {
     popupInfo->HideAll();
     displayPopupInfo(DataContext::current().text("use_coins_validation", std::to_string(price)), false);
     // Ok buys once and closes; an item already owned is never paid twice.
+    // The panel closes first, so what the purchase makes the cat say (a
+    // failed save) is not talked over by the closing.
     setAction(popupInfo->buttonOk, [this] {
+        if (!isPopupShown()) return;
+        closePopup();
         if (shop && !shop->isSelectedItemOwned()) shop->BuySelectedItem();
-        if (isPopupShown()) closePopup();
     });
     setAction(popupInfo->buttonNo, [this] { closePopup(); });
     backAction_ = [this] { closePopup(); };

@@ -25,6 +25,7 @@
 #include "screens/ScreensGameLink.h"
 
 class ButtonDisplayGallery;
+class ShopScreen;
 class GallerySelectionScreen;
 class LaunchManager;
 class LevelSelection;
@@ -66,8 +67,7 @@ public:
     engine::Ref<engine::GameObject> bottomUI;
     engine::Ref<LevelSelection> levelSelectionMenu;
     engine::Ref<engine::GameObject> shopScreen;
-    engine::Ref<engine::GameObject> shopTitlePage;  // ShopScreen::titleShopScreen
-    engine::Ref<engine::GameObject> shopCustoPage;  // ShopScreen::custoShopScreen
+    engine::Ref<ShopScreen> shop;  // the shop screen's pages, on shopScreen
     engine::Ref<engine::GameObject> achievScreen;
     engine::Ref<engine::GameObject> statScreen;
     engine::Ref<engine::GameObject> personnalScreen;
@@ -204,6 +204,8 @@ public:
     void DisplayShopScreen();
     // The shop opened on its customisation page.
     void DisplayCustoShop();
+    // The shop opened on its coin page, unless that page is shown already.
+    void DisplayShopCoin();
     void CloseShop();
     void displayStoryMenu(bool pComeFromGame);
 

@@ -1,5 +1,6 @@
 // The back key: one step back from what is shown, the first open thing of a
 // fixed priority list taking it.
+#include "cat/ShopScreen.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/LevelSelection.h"
 #include "screens/Options.h"
@@ -55,11 +56,10 @@ void ScreensManager::backOutsideOptionsScreen() {
             CloseShop();
             DisplayTitleMenu(false);
             if (TitleScreen* title = titleScreen()) title->LaunchContinueLevel();
-        } else if (isShown(shopTitlePage) || isShown(shopCustoPage)) {
+        } else if (!shop || shop->isTitleShown() || shop->isCustoShown()) {
             CloseShop();
-        } else if (shopTitlePage) {
-            // Back to the shop's title page.
-            for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopTitlePage.get());
+        } else {
+            shop->DisplayTitle();  // from the DezOva or the coin page
         }
     } else if (isTitleShown()) {
         PopupManager* popups = PopupManager::instance();

@@ -1,5 +1,6 @@
 // Entries and exits of the menu screens.
 #include "cat/CatAvatar.h"
+#include "cat/ShopScreen.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
@@ -223,15 +224,18 @@ void ScreensManager::DisplayShopScreen() {
     CloseAllScreen();
     if (!shopScreen) return;
     shopScreen->setActive(true);
-    if (shopTitlePage)
-        for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopTitlePage.get());
+    if (shop) shop->DisplayTitle();
 }
 
 void ScreensManager::DisplayCustoShop() {
     DisplayShopScreen();
-    if (!shopScreen || !shopCustoPage) return;
-    for (engine::GameObject* page : shopScreen->children()) page->setActive(page == shopCustoPage.get());
-    if (CatAvatar::Instance) CatAvatar::Instance->MoveToLeftBottomCorner(false);
+    if (shop) shop->DisplayCustoShop();
+}
+
+void ScreensManager::DisplayShopCoin() {
+    if (shop && isShown(shopScreen) && shop->isDisplayingCoins) return;
+    DisplayShopScreen();
+    if (shop) shop->DisplayCoinShop();
 }
 
 void ScreensManager::CloseShop() {

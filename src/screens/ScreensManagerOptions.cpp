@@ -1,5 +1,6 @@
 // The quick options panel, the themes and the camera colour.
 #include "cat/CatAvatar.h"
+#include "cat/ShopScreen.h"
 #include "data/CustomisationSO.h"
 #include "data/DataContext.h"
 #include "data/PlayerInfo.h"
@@ -86,9 +87,9 @@ void ScreensManager::CloseOption(bool pForceCatInMenu) {
                             .onComplete([this] { HideOption(); });
     CatAvatar* cat = CatAvatar::Instance;
     if (!isShown(launchMenu)) {
-        if (isShown(shopScreen) && !isShown(shopTitlePage) && !isShown(shopCustoPage)) {
-            if (shopCustoPage) shopCustoPage->setActive(true);
-            if (cat) cat->MoveToLeftBottomCorner(false);
+        if (isShown(shopScreen) && shop && !shop->isTitleShown() && !shop->isCustoShown() &&
+            !shop->isDisplayingCoins && !shop->isDezOvaShown()) {
+            shop->DisplayCustoShop();
         } else if (!isLevelViewShown() || pForceCatInMenu) {
             if (cat) cat->MoveToLeftBottomCorner(false);
             if (TopUI) TopUI->DisplayMenuUI();

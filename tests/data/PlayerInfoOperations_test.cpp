@@ -56,6 +56,24 @@ TEST_F(PlayerInfoOperations, OnlyAGainThatLeavesCoinsCountsAsEarned) {
     EXPECT_EQ(recorded.headerRefreshes, (std::vector<bool>{true, false}));
 }
 
+TEST_F(PlayerInfoOperations, WithdrawalsBelowZeroAreRefusedWhole) {
+    profile.coins = 40;
+    profile.magicPaintBrushNumber = 3;
+    profile.quilmaniaTickets = 2;
+    profile.AddCoins(-41, false);
+    profile.addMagicPaintBrush(-4);
+    profile.addQuilmaniaTicket(-3);
+    EXPECT_EQ(profile.coins, 40);
+    EXPECT_EQ(profile.magicPaintBrushNumber, 3);
+    EXPECT_EQ(profile.quilmaniaTickets, 2);
+    profile.AddCoins(-40, false);
+    profile.addMagicPaintBrush(-3);
+    profile.addQuilmaniaTicket(-2);
+    EXPECT_EQ(profile.coins, 0);
+    EXPECT_EQ(profile.magicPaintBrushNumber, 0);
+    EXPECT_EQ(profile.quilmaniaTickets, 0);
+}
+
 TEST_F(PlayerInfoOperations, TicketsAndBrushes) {
     profile.quilmaniaTickets = 3;
     profile.TopQuilmaniaTicket();

@@ -8,6 +8,7 @@
 #include "board/Game.h"
 #include "board/GameBoardTools.h"
 #include "board/PaintThumbnail.h"
+#include "cat/ShopScreen.h"
 #include "data/Achievements.h"
 #include "data/PlayerInfo.h"
 #include "online/AchievementManager.h"
@@ -64,8 +65,8 @@ TEST(AnalyticsHooks, TheShopsAndTheStatisticsReportTheirOpening) {
     r.t().runFor(0.5);
     EXPECT_EQ(r.analytics->callsOf("analyseOpeningStore"), Calls{"analyseOpeningStore true"});
     r.t().game->title->DisplayShopCustoScreen();
-    EXPECT_TRUE(r.t().shown(r.t().game->screens->shopCustoPage.get()));
-    EXPECT_FALSE(r.t().shown(r.t().game->screens->shopTitlePage.get()));
+    EXPECT_TRUE(r.t().game->screens->shop->isCustoShown());
+    EXPECT_FALSE(r.t().game->screens->shop->isTitleShown());
     EXPECT_EQ(r.analytics->callsOf("analyseOpeningStore"),
               (Calls{"analyseOpeningStore true", "analyseOpeningStore false"}));
     r.t().game->screens->displayStatMenu();

@@ -1,0 +1,69 @@
+// The photo tab's saved looks as a player uses them: save the look the cat
+// wears, step through the saved ones (wrapping round), remove one; a name the
+// look store refuses keeps the editor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cat/SaveThisCatButton.h"
+#include "data/PlayerInfo.h"
+#include "data/SaveManager.h"
+#include "support/TestGame.h"
+
+using zarnikel::testing::TestGame;
+
+TEST(SaveThisCatButton, SaveStepWrapAndRemoveLooks) {
+    TestGame t;
+    ASSERT_TRUE(t.launchToTitle());
+    SaveThisCatButton& looks = *t.game->savedLooks;
+    PlayerInfo& p = t.profile();
+    auto saveLook = [&](const std::string& name, int hat) {
+        p.hatCustoIndex = hat;
+        looks.ResetPictureContent();
+        EXPECT_TRUE(looks.editCatObject->activeSelf()) << name << ": a new look opens the editor";
+        looks.UpdateCatName(name);
+        EXPECT_TRUE(looks.SaveThisCat()) << name;
+        EXPECT_EQ(looks.catName, name) << "the look just saved is shown";
+        EXPECT_FALSE(looks.editCatObject->activeSelf());
+    };
+    saveLook("Alpha", 1);
+    EXPECT_FALSE(looks.nextCatButton->activeSelf()) << "one look: no next button";
+    saveLook("Bravo", 2);
+    EXPECT_TRUE(looks.nextCatButton->activeSelf());
+    saveLook("Charlie", 3);
+
+    // Opening the tab on a saved look shows its name, not the editor.
+    p.hatCustoIndex = 2;
+    looks.ResetPictureContent();
+    EXPECT_EQ(looks.catName, "Bravo");
+    EXPECT_FALSE(looks.editCatObject->activeSelf());
+    std::vector<std::string> shown;
+    for (int i = 0; i < 2; ++i) {
+        looks.equipNextCatOnTheList();
+        shown.push_back(looks.catName);
+    }
+    looks.equipPreviousCatOnTheList();
+    shown.push_back(looks.catName);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Charlie", "Alpha", "Charlie"}));
+
+    // A name the store refuses keeps the editor, and the cat says why.
+    p.hatCustoIndex = 4;
+    looks.ResetPictureContent();
+    looks.UpdateCatName("Del_ta");
+    EXPECT_FALSE(looks.SaveThisCat());
+    EXPECT_TRUE(looks.editCatObject->activeSelf());
+    EXPECT_EQ(t.game->saves->personnalCats.size(), 3u);
+
+    looks.equipNextCatOnTheList();  // from the editor's position 0: Bravo
+    ASSERT_EQ(looks.catName, "Bravo");
+    looks.removeActualcat();
+    EXPECT_EQ(t.game->saves->personnalCats.size(), 2u);
+    EXPECT_EQ(t.game->saves->personnalCats.count("Bravo"), 0u);
+    EXPECT_EQ(looks.catName, "Charlie") << "the next look takes the removed one's place";
+    looks.removeActualcat();
+    looks.removeActualcat();
+    EXPECT_TRUE(t.game->saves->personnalCats.empty());
+    EXPECT_TRUE(looks.editCatObject->activeSelf()) << "no look left: the editor again";
+    EXPECT_EQ(looks.catIndex, 0);
+}
