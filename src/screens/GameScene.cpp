@@ -39,6 +39,7 @@
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
+#include "screens/MenuScreensBuild.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
@@ -425,6 +426,9 @@ void GameScene::buildAll() {
     // ---- 2. The save manager's set-up: the records every other manager reads.
     contentRoot.setActive(true);
     savesRoot.setActive(true);
+    // A stored battery saver is in force from the start: the switch the
+    // options screen shows is the frame rate the game runs at.
+    if (LocalInfo* local = DataContext::current().localInfo) local->setBatterySaverOn(local->batterySaverOn);
 
     // ---- 3. The other managers and the interface, wired while inactive.
     GameObject& managers = scene.createObject("Managers");
@@ -855,7 +859,9 @@ void GameScene::buildAll() {
         (*page)->setActive(false);
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
+    MenuScreensBuild::quickSettingsTab(ui, optionsObject, *quickOptions, game);
     s.quickOptions = quickOptions;
+    MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
