@@ -40,6 +40,7 @@
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
 #include "screens/MenuScreensBuild.h"
+#include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
@@ -650,8 +651,11 @@ void GameScene::buildAll() {
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
     statDetails.setActive(false);
     s.statDetails = &statDetails;
+    MenuScreensBuild::statScreen(ui, stats, statDetails);
     s.achievScreen = &screenPanel(ui, screensRoot, "AchievementsScreen", true, mask, canvasObject);
+    MenuScreensBuild::achievementsScreen(ui, *s.achievScreen);
     s.personnalScreen = &screenPanel(ui, screensRoot, "PersonnalScreen", true, mask, canvasObject);
+    MenuScreensBuild::personnalScreen(ui, *s.personnalScreen);
     GameObject& shop = screenPanel(ui, screensRoot, "ShopScreen", false, mask, canvasObject);
     s.shopScreen = &shop;
     s.shopTitlePage = &ui.stretch(shop, "TitlePage");
@@ -965,6 +969,12 @@ void GameScene::buildAll() {
     // The profile's calls out to the screens.
     context.events.chestWon = [](int type, const std::string& titleText, int quantity) {
         if (PopupManager* p = PopupManager::instance()) p->displayChestScreen(type, titleText, quantity);
+    };
+    // An achievement's reward item: owned at once, then shown on the reward panel.
+    AchievementManager::instance().giveRewardItem = [](const CustomisationSO::CommonItemClass& item,
+                                                       const std::string& title) {
+        if (PlayerInfo* player = DataContext::current().profile) player->Unlock(item);
+        if (PopupManager* p = PopupManager::instance()) p->displayRewardScreen(item, title);
     };
     context.events.headerTextsChanged = [](bool) {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->updateTextsLight();

@@ -9,6 +9,17 @@
 #include "screens/SoundElement.h"
 #include "screens/UiBuild.h"
 #include "screens/batterySaver.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "screens/DetailedStatPanel.h"
+#include "screens/ScreensManager.h"
+#include "screens/StatScreen.h"
+#include "screens/achievElem.h"
+#include "screens/achievementlayerscript.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -103,6 +114,173 @@ void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* boa
                                                                   [](bool on) { OptionScreen::setShareData(on); });
     privacy.targetAdsToggle->onValueChanged.addPersistentListener(privacy,
                                                                   [](bool on) { OptionScreen::setTargetAds(on); });
+}
+
+}  // namespace MenuScreensBuild
+
+namespace {
+
+constexpr Vec2 kTopLeftCorner{0, 1};
+constexpr Vec2 kTopRightCorner{1, 1};
+const Color kPage{1, 0.97f, 0.94f, 1};
+const Color kInk{0.2f, 0.2f, 0.28f, 1};
+
+engine::Label& inked(engine::Label& label, engine::TextAlignment alignment) {
+    label.color = kInk;
+    label.alignment = alignment;
+    return label;
+}
+
+// A bar that shows a value out of a maximum.
+engine::Slider& gaugeBar(UiBuild& ui, GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    GameObject& bar = ui.rect(parent, name, anchor, position, size);
+    ui.image(bar, Color::white(), "ui/gauge_back").raycastTarget = false;
+    GameObject& fill = ui.stretch(bar, "Fill");
+    ui.image(fill, Color(0.31f, 0.78f, 0.47f, 1), "ui/gauge_fill").raycastTarget = false;
+    auto& slider = bar.addComponent<engine::Slider>();
+    slider.fillRect = &fill;
+    slider.interactable = false;
+    return slider;
+}
+
+// A figure of the statistics: its name on the left, its value on the right.
+engine::Label& figure(UiBuild& ui, GameObject& parent, const char* name, const char* key, float y) {
+    GameObject& row = ui.rect(parent, name, kTop, {0, y}, {900, 70});
+    inked(ui.textKey(row, "Name", key, kTopLeftCorner, {0, 0}, {560, 70}, 34), engine::TextAlignment::Left);
+    return inked(ui.label(row, "Value", "", kTopRightCorner, {0, 0}, {330, 70}, 34), engine::TextAlignment::Right);
+}
+
+}  // namespace
+
+namespace MenuScreensBuild {
+
+StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
+    ui.image(screen, kPage).raycastTarget = true;
+    auto& stats = screen.addComponent<StatScreen>();
+
+    GameObject& header = ui.rect(screen, "Header", kTop, {0, -180}, {1000, 260});
+    stats.header = &header;
+    inked(ui.textKey(header, "Title", "stat_title", kTop, {0, 0}, {900, 80}, 48), engine::TextAlignment::Center);
+    inked(ui.textKey(header, "AchievementsName", "stat_achievements", kTop, {0, -100}, {900, 50}, 32),
+          engine::TextAlignment::Center);
+    stats.AchievementSlider = &gaugeBar(ui, header, "AchievementSlider", kTop, {-90, -170}, {600, 36});
+    stats.nbAchievementCompleted =
+        &inked(ui.label(header, "AchievementCount", "", kTop, {320, -160}, {180, 56}, 34), engine::TextAlignment::Left);
+
+    GameObject& body = ui.rect(header, "Figures", kTop, {0, -290}, {900, 900});
+    stats.starsCollected = &figure(ui, body, "Stars", "stat_stars", 0);
+    stats.playTime = &figure(ui, body, "PlayTime", "stat_play_time", -85);
+    stats.totalItemsOwned = &figure(ui, body, "Items", "stat_items", -170);
+    stats.collectionValue = &figure(ui, body, "CollectionValue", "stat_collection", -255);
+    stats.coinsCollected = &figure(ui, body, "CoinsEarned", "stat_coins", -340);
+    stats.tileCoins = &figure(ui, body, "TileCoins", "stat_tile_coins", -425);
+    stats.magicTiles = &figure(ui, body, "GoldenTiles", "stat_golden_tiles", -510);
+    stats.FishsCollected = &figure(ui, body, "Fish", "stat_fish", -595);
+    stats.week_number = &figure(ui, body, "LastWeek", "stat_last_week", -680);
+    stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -765);
+    stats.myScore->gameObject().parent()->setActive(false);
+
+    GameObject& footer = ui.rect(screen, "Footer", kBottom, {0, 180}, {1000, 120});
+    stats.footer = &footer;
+    ui.button(footer, "DetailsButton", "stat_details", {0, 0.5f}, {20, 0}, {300, 100},
+              [&stats] { stats.detailOfItemOwned(); });
+    ui.button(footer, "AchievementsButton", "stat_achievements", kCenter, {0, 0}, {300, 100},
+              [] { ScreensManager::instance->displayAchievements(); });
+    ui.button(footer, "ScoresButton", "stat_scores", {1, 0.5f}, {-20, 0}, {300, 100},
+              [] { ScreensManager::instance->DisplayScoreMenu(); });
+    GameObject& google = ui.rect(footer, "GoogleScoreButton", kTop, {0, 90}, {300, 60});
+    google.setActive(false);
+    stats.googleScoreButton = &google;
+
+    // The detail page: epic items and all items of each kind.
+    stats.details = &details;
+    ui.image(details, kPage).raycastTarget = true;
+    inked(ui.textKey(details, "Title", "stat_details", kTop, {0, -180}, {900, 80}, 48),
+          engine::TextAlignment::Center);
+    const char* kinds[5] = {"stat_cats", "stat_hats", "stat_collars", "stat_boxes", "stat_themes"};
+    for (int k = 0; k < 5; ++k) {
+        GameObject& panel = ui.rect(details, std::string("Detail") + std::to_string(k), kTop,
+                                    {0, -300 - 200.0f * static_cast<float>(k)}, {900, 180});
+        ui.image(panel, Color(1, 1, 1, 0.7f), "ui/panel").type = engine::Image::Type::Sliced;
+        auto& detail = panel.addComponent<DetailedStatPanel>();
+        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeftCorner, {30, -10}, {840, 56}, 36),
+                                    engine::TextAlignment::Left);
+        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeftCorner, {30, -70}, {420, 46}, 28),
+              engine::TextAlignment::Left);
+        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeftCorner, {30, -116}, {420, 50}, 32),
+                             engine::TextAlignment::Left);
+        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRightCorner, {-30, -70}, {420, 46}, 28),
+                              engine::TextAlignment::Right);
+        detail.total = &inked(ui.label(panel, "Total", "", kTopRightCorner, {-30, -116}, {420, 50}, 32),
+                              engine::TextAlignment::Right);
+        stats.itemDetails[static_cast<std::size_t>(k)] = &detail;
+    }
+    return stats;
+}
+
+achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
+    ui.image(screen, kPage).raycastTarget = true;
+    inked(ui.textKey(screen, "Title", "stat_achievements", kTop, {0, -180}, {900, 80}, 48),
+          engine::TextAlignment::Center);
+    GameObject& view = ui.rect(screen, "Rows", kTop, {0, -280}, {1000, 1480});
+    ui.image(view, Color(1, 1, 1, 0.01f));
+    view.addComponent<engine::Mask>();
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.horizontal = false;
+    GameObject& board = ui.rect(view, "Board", kTop, {0, 0}, {1000, 0});
+    auto& column = board.addComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 16;
+    column.childForceExpandHeight = false;
+    column.childForceExpandWidth = false;
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    board.addComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll.content = &board;
+
+    auto& layer = screen.addComponent<achievementlayerscript>();
+    layer.achievementboard = &board;
+    layer.achievementPrefab.name = "AchievementRow";
+    layer.achievementPrefab.active = false;
+    layer.achievementPrefab.build = [](GameObject& row) {
+        UiBuild ui(row.scene());
+        row.transform().sizeDelta = {960, 170};
+        row.addComponent<engine::LayoutElement>().preferredHeight = 170;
+        row.getComponent<engine::LayoutElement>()->preferredWidth = 960;
+        ui.image(row, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
+        auto& elem = row.addComponent<achievElem>();
+        GameObject& icon = ui.rect(row, "Icon", {0, 0.5f}, {20, 0}, {130, 130});
+        elem.achievIcon = &ui.image(icon, Color(1, 1, 1, 0.35f), "ui/star_empty");
+        elem.achievName = &inked(ui.label(row, "Name", "", kTopLeftCorner, {170, -15}, {560, 56}, 36),
+                                 engine::TextAlignment::Left);
+        elem.achievDescription = &inked(ui.label(row, "Description", "", kTopLeftCorner, {170, -75}, {560, 80}, 26),
+                                        engine::TextAlignment::TopLeft);
+        GameObject& barObject = ui.rect(row, "Progress", {1, 0.5f}, {-20, -30}, {200, 26});
+        ui.image(barObject, Color::white(), "ui/gauge_back").raycastTarget = false;
+        GameObject& fill = ui.stretch(barObject, "Fill");
+        ui.image(fill, Color(0.31f, 0.78f, 0.47f, 1), "ui/gauge_fill").raycastTarget = false;
+        auto& slider = barObject.addComponent<engine::Slider>();
+        slider.fillRect = &fill;
+        slider.interactable = false;
+        elem.progBar = &barObject.addComponent<AchievementProgressionBar>();
+        elem.poucentage = &inked(ui.label(row, "Percentage", "", {1, 0.5f}, {-20, 25}, {200, 50}, 30),
+                                 engine::TextAlignment::Right);
+        GameObject& validated = ui.rect(row, "Validated", {1, 0.5f}, {-40, 0}, {110, 110});
+        ui.image(validated, Color::white(), "ui/star_full").raycastTarget = false;
+        validated.setActive(false);
+        elem.validated = &validated;
+        elem.chestButton = &ui.button(row, "ChestButton", "", {1, 0.5f}, {-30, 0}, {130, 130});
+        ui.image(ui.stretch(elem.chestButton->gameObject(), "Chest"), Color::white(), "Chests/wood_closed")
+            .raycastTarget = false;
+        elem.chest = &elem.chestButton->gameObject();
+    };
+    return layer;
+}
+
+void personnalScreen(UiBuild& ui, GameObject& screen) {
+    GameObject& column = ui.rect(screen, "PersonnalButtons", kCenter, {0, 0}, {600, 400});
+    ui.button(column, "StatsButton", "stat_title", kTop, {0, 0}, {520, 110},
+              [] { ScreensManager::instance->displayStatMenu(); });
+    ui.button(column, "OptionsButton", "menu_options", kTop, {0, -140}, {520, 110},
+              [] { ScreensManager::instance->DisplayOptionMenu(); });
 }
 
 }  // namespace MenuScreensBuild

@@ -120,6 +120,10 @@ public:
     std::function<void()> onTrySaveOnline;
     // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;
+    // The leaderboard code (GalleryScore): shown or hidden, then filled with
+    // the weekly board (false) or the madness board (true).
+    std::function<void(bool active)> onScoreInterfaceActive;
+    std::function<void(bool madnessBoard)> onScoreMenuShown;
     // The leaderboards show the madness board (GalleryScore::madnessStandardInitiated).
     bool madnessScoresShown = false;
 
@@ -199,6 +203,9 @@ public:
     void quitstatMenu();
     void displayAchievements();
     void quitachievMenu();
+    // The leaderboards, only for a signed-in player (the notification otherwise).
+    void DisplayScoreMenu();
+    void DisplayMadnessScoreMenu();
     void quitScoreMenu(bool isFromMadness);
     void DisplayPersonnalScreen();
     void DisplayShopScreen();
@@ -248,6 +255,8 @@ protected:
 
 private:
     void backOutsideOptionsScreen();
+    // What the achievements and the leaderboards do before they show.
+    void leaveForBoardScreen();
     void applyCanvasScale();
 
     GameScreens* gameScreens_ = nullptr;

@@ -13,7 +13,10 @@
 #include "screens/LevelSelection.h"
 #include "screens/Options.h"
 #include "screens/ScreensManager.h"
+#include "screens/PopupManager.h"
 #include "screens/SoundManager.h"
+#include "screens/StatScreen.h"
+#include "platform/tween/Tweens.h"
 #include "screens/TopHeader.h"
 
 namespace {
@@ -143,11 +146,13 @@ void ScreensManager::DisplayOptionMenu() {
 }
 
 void ScreensManager::displayStatMenu() {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseClickOnSupport("STAT_SCREEN");
     comeFromPersonnalSpace = isShown(personnalScreen);
     closePersonnalScreen();
     closeTitleMenu();
-    if (statScreen) statScreen->setActive(true);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseClickOnSupport("STAT_SCREEN");
+    if (!statScreen) return;
+    statScreen->setActive(true);
+    if (StatScreen* stats = statScreen->getComponent<StatScreen>()) stats->Init();
 }
 
 void ScreensManager::quitstatMenu() {
@@ -158,7 +163,7 @@ void ScreensManager::quitstatMenu() {
         DisplayTitleMenu(false);
 }
 
-void ScreensManager::displayAchievements() {
+void ScreensManager::leaveForBoardScreen() {
     if (levelSelectionMenu && levelSelectionMenu->gameObject().activeSelf()) {
         if (levelSelectionMenu->isCurrentLevelSelected()) {
             levelSelectionMenu->hideSelectedLevel();
@@ -167,9 +172,22 @@ void ScreensManager::displayAchievements() {
             DisplayGallerySelection(currentPaintingSO, true);
         }
     }
-    if (quickOptions) quickOptions->gameObject().setActive(false);
+    if (quickOptions && quickOptions->gameObject().activeSelf()) {
+        quickOptionsTween.kill();
+        engine::Transform& panel = quickOptions->transform();
+        engine::tween::killTweensOf(panel);
+        quickOptionsTween = engine::tween::moveXTo(panel, -panel.rectSize().x, 0.5f).onComplete([this] {
+            if (quickOptions) quickOptions->gameObject().setActive(false);
+        });
+    }
+    if (!isShown(launchMenu) && isLevelViewShown() && game) game->setBoardShown(true);
     CloseAllScreen();
     if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
+}
+
+void ScreensManager::displayAchievements() {
+    leaveForBoardScreen();
+    // Showing the screen builds its rows (achievementlayerscript).
     if (achievScreen) achievScreen->setActive(true);
 }
 
@@ -182,8 +200,37 @@ void ScreensManager::quitachievMenu() {
     displayStatMenu();
 }
 
+namespace {
+bool offerScores(ScreensManager& screens) {
+    if (screens.isSignedIn && screens.isSignedIn()) return true;
+    if (PopupManager* popups = PopupManager::instance())
+        popups->displayPopupInfoNotif(DataContext::current().text("need_connection"));
+    return false;
+}
+}  // namespace
+
+void ScreensManager::DisplayScoreMenu() {
+    if (!offerScores(*this)) return;
+    leaveForBoardScreen();
+    madnessScoresShown = false;
+    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    if (scoreMenu) scoreMenu->setActive(true);
+    if (onScoreMenuShown) onScoreMenuShown(false);
+}
+
+void ScreensManager::DisplayMadnessScoreMenu() {
+    if (!offerScores(*this)) return;
+    CloseAllScreen();
+    if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
+    madnessScoresShown = true;
+    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    if (scoreMenu) scoreMenu->setActive(true);
+    if (onScoreMenuShown) onScoreMenuShown(true);
+}
+
 void ScreensManager::quitScoreMenu(bool isFromMadness) {
     CloseScreen(scoreMenu.get());
+    if (onScoreInterfaceActive) onScoreInterfaceActive(false);
     if (CatAvatar::Instance) {
         CatAvatar::Instance->DisplayBoxAndBody(true);
         CatAvatar::Instance->Appear(0, false);
