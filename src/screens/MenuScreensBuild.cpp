@@ -180,7 +180,8 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
     stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -765);
     stats.myScore->gameObject().parent()->setActive(false);
 
-    GameObject& footer = ui.rect(screen, "Footer", kBottom, {0, 180}, {1000, 120});
+    // Above the cat, who sits in the lower left corner of the menus.
+    GameObject& footer = ui.rect(screen, "Footer", kBottom, {0, 400}, {1000, 120});
     stats.footer = &footer;
     ui.button(footer, "DetailsButton", "stat_details", {0, 0.5f}, {20, 0}, {300, 100},
               [&stats] { stats.detailOfItemOwned(); });
