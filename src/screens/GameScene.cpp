@@ -40,6 +40,7 @@
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
 #include "screens/MenuScreensBuild.h"
+#include "screens/RandomClassicHandler.h"
 #include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
@@ -566,8 +567,15 @@ void GameScene::buildAll() {
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
-    ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
-              [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+    engine::Button& classicGalleries =
+        ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
+                  [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+    auto& randomClassic = playMenu.addComponent<RandomClassicHandler>();
+    randomClassic.ClassicPaintingsImage = &classicGalleries.gameObject();
+    randomClassic.randomClassicButton = &ui.iconButton(playMenu, "RandomClassic", "question", kCenter, {245, 100},
+                                                       {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
+                                             .gameObject();
+    randomClassic.randomClassicButton->setActive(false);
     ui.button(playMenu, "Madness", "menu_madness", kCenter, {0, -40}, {480, 110},
               [] { ScreensManager::instance->DisplayMadnessMenu(false); });
     s.playMenu = &playMenu;

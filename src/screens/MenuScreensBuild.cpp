@@ -109,7 +109,9 @@ void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* boa
     privacy.newsToggle = &row("NewsToggle", "option_no_news");
     privacy.shareDataToggle = &row("ShareDataToggle", "option_share_data");
     privacy.targetAdsToggle = &row("TargetAdsToggle", "option_target_ads");
-    privacy.newsToggle->onValueChanged.addPersistentListener(privacy, [](bool on) { OptionScreen::setNews(on); });
+    privacy.newsToggle->onValueChanged.addPersistentListener(privacy, [](bool on) {
+        if (ScreensManager::instance) ScreensManager::instance->setNews(on);
+    });
     privacy.shareDataToggle->onValueChanged.addPersistentListener(privacy,
                                                                   [](bool on) { OptionScreen::setShareData(on); });
     privacy.targetAdsToggle->onValueChanged.addPersistentListener(privacy,

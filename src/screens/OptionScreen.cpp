@@ -28,10 +28,6 @@ void OptionScreen::onDisable() {
     if (DataContext::current().localInfo) DataContext::current().save();
 }
 
-void OptionScreen::setNews(bool noNews) {
-    if (LocalInfo* local = settingsFor("the news switch")) local->DoNoMoreNews(noNews);
-}
-
 void OptionScreen::setShareData(bool sellData) {
     if (LocalInfo* local = settingsFor("the data-sharing switch")) {
         local->setAdvertisementSetting(sellData, local->consentAds, true);

@@ -13,8 +13,7 @@ public:
     engine::Ref<engine::Toggle> shareDataToggle;
     engine::Ref<engine::Toggle> targetAdsToggle;
 
-    // The bound actions: each stores its setting and saves.
-    static void setNews(bool noNews);
+    // The bound actions (the news switch goes to ScreensManager::setNews): each stores its setting and saves.
     static void setShareData(bool sellData);
     static void setTargetAds(bool consent);
 

@@ -212,7 +212,13 @@ public:
     // The shop opened on its customisation page.
     void DisplayCustoShop();
     void CloseShop();
+    // The quick options' shop button: a level in play is left first.
+    void DisplayShopFromQuickMenu();
     void displayStoryMenu(bool pComeFromGame);
+    // The news opt-out of the options screen: stored and saved.
+    void setNews(bool noNews);
+    // The play menu's random classic puzzle: a level of the basic galleries.
+    void playRandomClassicLevel();
 
     // --- Quick options.
     void DisplayOption(bool isNotAimingForCusto);
@@ -258,6 +264,17 @@ private:
     // What the achievements and the leaderboards do before they show.
     void leaveForBoardScreen();
     void applyCanvasScale();
+
+    // The wall's gallery as it was opened, so that the way back from a level
+    // shows the same paintings (the 53-week flag of a years wall included).
+    struct WallContext {
+        const PaintingsSO* database = nullptr;
+        int firstIndex = 1;  // 1-based
+        int count = 0;
+        bool isA53Year = false;
+    };
+    WallContext wall_;
+    WallContext wallOfPainting(PaintingsSO& database, int paintingId) const;
 
     GameScreens* gameScreens_ = nullptr;
     bool levelLeft_ = true;
