@@ -68,13 +68,13 @@ void quickSettingsTab(UiBuild& ui, GameObject& panel, Options& options, Game* ga
 void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* board, BoardUI* boardUI,
                    GameObject* experienceBar) {
     ui.image(screen, Color(1, 0.97f, 0.94f, 1)).raycastTarget = true;
-    ui.textKey(screen, "Title", "menu_options", kTop, {0, -200}, {700, 80}, 48).alignment =
+    ui.textKey(screen, "Title", "menu_options", kTop, {0, -180}, {700, 80}, 48).alignment =
         engine::TextAlignment::Center;
-    GameObject& column = ui.rect(screen, "Switches", kTop, {0, -300}, {700, 1100});
+    GameObject& column = ui.rect(screen, "Switches", kTop, {0, -270}, {700, 950});
     float y = 0;
     auto row = [&](const char* name, const char* key) -> engine::Toggle& {
-        engine::Toggle& toggle = ui.toggle(column, name, key, kTop, {0, y}, {640, 90});
-        y -= 110;
+        engine::Toggle& toggle = ui.toggle(column, name, key, kTop, {0, y}, {620, 84});
+        y -= 100;
         return toggle;
     };
 
@@ -147,9 +147,9 @@ engine::Slider& gaugeBar(UiBuild& ui, GameObject& parent, const char* name, Vec2
 
 // A figure of the statistics: its name on the left, its value on the right.
 engine::Label& figure(UiBuild& ui, GameObject& parent, const char* name, const char* key, float y) {
-    GameObject& row = ui.rect(parent, name, kTop, {0, y}, {900, 70});
-    inked(ui.textKey(row, "Name", key, kTopLeftCorner, {0, 0}, {560, 70}, 34), engine::TextAlignment::Left);
-    return inked(ui.label(row, "Value", "", kTopRightCorner, {0, 0}, {330, 70}, 34), engine::TextAlignment::Right);
+    GameObject& row = ui.rect(parent, name, kTop, {0, y}, {700, 56});
+    inked(ui.textKey(row, "Name", key, kTopLeftCorner, {0, 0}, {420, 56}, 30), engine::TextAlignment::Left);
+    return inked(ui.label(row, "Value", "", kTopRightCorner, {0, 0}, {270, 56}, 30), engine::TextAlignment::Right);
 }
 
 }  // namespace
@@ -160,61 +160,61 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
     ui.image(screen, kPage).raycastTarget = true;
     auto& stats = screen.addComponent<StatScreen>();
 
-    GameObject& header = ui.rect(screen, "Header", kTop, {0, -180}, {1000, 260});
+    GameObject& header = ui.rect(screen, "Header", kTop, {0, -170}, {720, 230});
     stats.header = &header;
-    inked(ui.textKey(header, "Title", "stat_title", kTop, {0, 0}, {900, 80}, 48), engine::TextAlignment::Center);
-    inked(ui.textKey(header, "AchievementsName", "stat_achievements", kTop, {0, -100}, {900, 50}, 32),
+    inked(ui.textKey(header, "Title", "stat_title", kTop, {0, 0}, {700, 70}, 44), engine::TextAlignment::Center);
+    inked(ui.textKey(header, "AchievementsName", "stat_achievements", kTop, {0, -85}, {700, 46}, 30),
           engine::TextAlignment::Center);
-    stats.AchievementSlider = &gaugeBar(ui, header, "AchievementSlider", kTop, {-90, -170}, {600, 36});
+    stats.AchievementSlider = &gaugeBar(ui, header, "AchievementSlider", kTop, {-80, -155}, {520, 30});
     stats.nbAchievementCompleted =
-        &inked(ui.label(header, "AchievementCount", "", kTop, {320, -160}, {180, 56}, 34), engine::TextAlignment::Left);
+        &inked(ui.label(header, "AchievementCount", "", kTop, {270, -143}, {150, 54}, 32), engine::TextAlignment::Left);
 
-    GameObject& body = ui.rect(header, "Figures", kTop, {0, -290}, {900, 900});
+    GameObject& body = ui.rect(header, "Figures", kTop, {0, -250}, {700, 620});
     stats.starsCollected = &figure(ui, body, "Stars", "stat_stars", 0);
-    stats.playTime = &figure(ui, body, "PlayTime", "stat_play_time", -85);
-    stats.totalItemsOwned = &figure(ui, body, "Items", "stat_items", -170);
-    stats.collectionValue = &figure(ui, body, "CollectionValue", "stat_collection", -255);
-    stats.coinsCollected = &figure(ui, body, "CoinsEarned", "stat_coins", -340);
-    stats.tileCoins = &figure(ui, body, "TileCoins", "stat_tile_coins", -425);
-    stats.magicTiles = &figure(ui, body, "GoldenTiles", "stat_golden_tiles", -510);
-    stats.FishsCollected = &figure(ui, body, "Fish", "stat_fish", -595);
-    stats.week_number = &figure(ui, body, "LastWeek", "stat_last_week", -680);
-    stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -765);
+    stats.playTime = &figure(ui, body, "PlayTime", "stat_play_time", -64);
+    stats.totalItemsOwned = &figure(ui, body, "Items", "stat_items", -128);
+    stats.collectionValue = &figure(ui, body, "CollectionValue", "stat_collection", -192);
+    stats.coinsCollected = &figure(ui, body, "CoinsEarned", "stat_coins", -256);
+    stats.tileCoins = &figure(ui, body, "TileCoins", "stat_tile_coins", -320);
+    stats.magicTiles = &figure(ui, body, "GoldenTiles", "stat_golden_tiles", -384);
+    stats.FishsCollected = &figure(ui, body, "Fish", "stat_fish", -448);
+    stats.week_number = &figure(ui, body, "LastWeek", "stat_last_week", -512);
+    stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -576);
     stats.myScore->gameObject().parent()->setActive(false);
 
     // Above the cat, who sits in the lower left corner of the menus.
-    GameObject& footer = ui.rect(screen, "Footer", kBottom, {0, 400}, {1000, 120});
+    GameObject& footer = ui.rect(screen, "Footer", kBottom, {0, 150}, {720, 80});
     stats.footer = &footer;
-    ui.button(footer, "DetailsButton", "stat_details", {0, 0.5f}, {20, 0}, {300, 100},
+    ui.button(footer, "DetailsButton", "stat_details", {1, 0.5f}, {-20, 180}, {260, 80},
               [&stats] { stats.detailOfItemOwned(); });
-    ui.button(footer, "AchievementsButton", "stat_achievements", kCenter, {0, 0}, {300, 100},
+    ui.button(footer, "AchievementsButton", "stat_achievements", {1, 0.5f}, {-20, 90}, {260, 80},
               [] { ScreensManager::instance->displayAchievements(); });
-    ui.button(footer, "ScoresButton", "stat_scores", {1, 0.5f}, {-20, 0}, {300, 100},
+    ui.button(footer, "ScoresButton", "stat_scores", {1, 0.5f}, {-20, 0}, {260, 80},
               [] { ScreensManager::instance->DisplayScoreMenu(); });
-    GameObject& google = ui.rect(footer, "GoogleScoreButton", kTop, {0, 90}, {300, 60});
+    GameObject& google = ui.rect(footer, "GoogleScoreButton", {0, 0.5f}, {20, 90}, {260, 80});
     google.setActive(false);
     stats.googleScoreButton = &google;
 
     // The detail page: epic items and all items of each kind.
     stats.details = &details;
     ui.image(details, kPage).raycastTarget = true;
-    inked(ui.textKey(details, "Title", "stat_details", kTop, {0, -180}, {900, 80}, 48),
+    inked(ui.textKey(details, "Title", "stat_details", kTop, {0, -170}, {700, 70}, 44),
           engine::TextAlignment::Center);
     const char* kinds[5] = {"stat_cats", "stat_hats", "stat_collars", "stat_boxes", "stat_themes"};
     for (int k = 0; k < 5; ++k) {
         GameObject& panel = ui.rect(details, std::string("Detail") + std::to_string(k), kTop,
-                                    {0, -300 - 200.0f * static_cast<float>(k)}, {900, 180});
+                                    {0, -260 - 170.0f * static_cast<float>(k)}, {700, 155});
         ui.image(panel, Color(1, 1, 1, 0.7f), "ui/panel").type = engine::Image::Type::Sliced;
         auto& detail = panel.addComponent<DetailedStatPanel>();
-        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeftCorner, {30, -10}, {840, 56}, 36),
+        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeftCorner, {25, -8}, {650, 50}, 34),
                                     engine::TextAlignment::Left);
-        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeftCorner, {30, -70}, {420, 46}, 28),
+        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeftCorner, {25, -60}, {320, 40}, 26),
               engine::TextAlignment::Left);
-        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeftCorner, {30, -116}, {420, 50}, 32),
+        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeftCorner, {25, -100}, {320, 46}, 30),
                              engine::TextAlignment::Left);
-        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRightCorner, {-30, -70}, {420, 46}, 28),
+        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRightCorner, {-25, -60}, {320, 40}, 26),
                               engine::TextAlignment::Right);
-        detail.total = &inked(ui.label(panel, "Total", "", kTopRightCorner, {-30, -116}, {420, 50}, 32),
+        detail.total = &inked(ui.label(panel, "Total", "", kTopRightCorner, {-25, -100}, {320, 46}, 30),
                               engine::TextAlignment::Right);
         stats.itemDetails[static_cast<std::size_t>(k)] = &detail;
     }
@@ -223,14 +223,14 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
 
 achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
     ui.image(screen, kPage).raycastTarget = true;
-    inked(ui.textKey(screen, "Title", "stat_achievements", kTop, {0, -180}, {900, 80}, 48),
+    inked(ui.textKey(screen, "Title", "stat_achievements", kTop, {0, -170}, {700, 70}, 44),
           engine::TextAlignment::Center);
-    GameObject& view = ui.rect(screen, "Rows", kTop, {0, -280}, {1000, 1480});
+    GameObject& view = ui.rect(screen, "Rows", kTop, {0, -250}, {730, 1080});
     ui.image(view, Color(1, 1, 1, 0.01f));
     view.addComponent<engine::Mask>();
     auto& scroll = view.addComponent<engine::ScrollRect>();
     scroll.horizontal = false;
-    GameObject& board = ui.rect(view, "Board", kTop, {0, 0}, {1000, 0});
+    GameObject& board = ui.rect(view, "Board", kTop, {0, 0}, {730, 0});
     auto& column = board.addComponent<engine::VerticalLayoutGroup>();
     column.spacing = 16;
     column.childForceExpandHeight = false;
@@ -241,22 +241,23 @@ achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
 
     auto& layer = screen.addComponent<achievementlayerscript>();
     layer.achievementboard = &board;
+    layer.scrollRect = &scroll;
     layer.achievementPrefab.name = "AchievementRow";
     layer.achievementPrefab.active = false;
     layer.achievementPrefab.build = [](GameObject& row) {
         UiBuild ui(row.scene());
-        row.transform().sizeDelta = {960, 170};
-        row.addComponent<engine::LayoutElement>().preferredHeight = 170;
-        row.getComponent<engine::LayoutElement>()->preferredWidth = 960;
+        row.transform().sizeDelta = {710, 150};
+        row.addComponent<engine::LayoutElement>().preferredHeight = 150;
+        row.getComponent<engine::LayoutElement>()->preferredWidth = 710;
         ui.image(row, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
         auto& elem = row.addComponent<achievElem>();
-        GameObject& icon = ui.rect(row, "Icon", {0, 0.5f}, {20, 0}, {130, 130});
+        GameObject& icon = ui.rect(row, "Icon", {0, 0.5f}, {15, 0}, {110, 110});
         elem.achievIcon = &ui.image(icon, Color(1, 1, 1, 0.35f), "ui/star_empty");
-        elem.achievName = &inked(ui.label(row, "Name", "", kTopLeftCorner, {170, -15}, {560, 56}, 36),
+        elem.achievName = &inked(ui.label(row, "Name", "", kTopLeftCorner, {140, -12}, {390, 48}, 28),
                                  engine::TextAlignment::Left);
-        elem.achievDescription = &inked(ui.label(row, "Description", "", kTopLeftCorner, {170, -75}, {560, 80}, 26),
+        elem.achievDescription = &inked(ui.label(row, "Description", "", kTopLeftCorner, {140, -62}, {390, 80}, 24),
                                         engine::TextAlignment::TopLeft);
-        GameObject& barObject = ui.rect(row, "Progress", {1, 0.5f}, {-20, -30}, {200, 26});
+        GameObject& barObject = ui.rect(row, "Progress", {1, 0.5f}, {-15, -25}, {160, 22});
         ui.image(barObject, Color::white(), "ui/gauge_back").raycastTarget = false;
         GameObject& fill = ui.stretch(barObject, "Fill");
         ui.image(fill, Color(0.31f, 0.78f, 0.47f, 1), "ui/gauge_fill").raycastTarget = false;
@@ -264,13 +265,13 @@ achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
         slider.fillRect = &fill;
         slider.interactable = false;
         elem.progBar = &barObject.addComponent<AchievementProgressionBar>();
-        elem.poucentage = &inked(ui.label(row, "Percentage", "", {1, 0.5f}, {-20, 25}, {200, 50}, 30),
+        elem.poucentage = &inked(ui.label(row, "Percentage", "", {1, 0.5f}, {-15, 20}, {160, 46}, 28),
                                  engine::TextAlignment::Right);
-        GameObject& validated = ui.rect(row, "Validated", {1, 0.5f}, {-40, 0}, {110, 110});
+        GameObject& validated = ui.rect(row, "Validated", {1, 0.5f}, {-40, 0}, {100, 100});
         ui.image(validated, Color::white(), "ui/star_full").raycastTarget = false;
         validated.setActive(false);
         elem.validated = &validated;
-        elem.chestButton = &ui.button(row, "ChestButton", "", {1, 0.5f}, {-30, 0}, {130, 130});
+        elem.chestButton = &ui.button(row, "ChestButton", "", {1, 0.5f}, {-30, 0}, {110, 110});
         ui.image(ui.stretch(elem.chestButton->gameObject(), "Chest"), Color::white(), "Chests/wood_closed")
             .raycastTarget = false;
         elem.chest = &elem.chestButton->gameObject();
@@ -279,7 +280,7 @@ achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
 }
 
 void personnalScreen(UiBuild& ui, GameObject& screen) {
-    GameObject& column = ui.rect(screen, "PersonnalButtons", kCenter, {0, 0}, {600, 400});
+    GameObject& column = ui.rect(screen, "PersonnalButtons", kCenter, {0, 0}, {560, 300});
     ui.button(column, "StatsButton", "stat_title", kTop, {0, 0}, {520, 110},
               [] { ScreensManager::instance->displayStatMenu(); });
     ui.button(column, "OptionsButton", "menu_options", kTop, {0, -140}, {520, 110},

@@ -5,6 +5,7 @@
 #include "data/PaintingsSO.h"
 #include "online/AchievementManager.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "screens/achievElem.h"
 
 achievementlayerscript* achievementlayerscript::instance = nullptr;
@@ -44,6 +45,10 @@ void achievementlayerscript::init() {
         row.setActive(true);
         const Achievements* record = achievements.getAchievement(id);
         if (achievElem* elem = row.getComponent<achievElem>(); elem && record) elem->init(*record, id);
+    }
+    if (scrollRect) {
+        engine::LayoutRebuilder::forceRebuildLayoutImmediate(*achievementboard);
+        scrollRect->setVerticalNormalizedPosition(1);
     }
 }
 
