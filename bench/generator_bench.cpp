@@ -6,8 +6,11 @@
 // memory as the allocator sees it.
 //
 //   generator_bench [benchmark flags]   timings and the report
-//   generator_bench --dump              every level of the report run, one per line
+//   generator_bench --dump              every level of the report run, one per line:
+//                                       "rows columns string code" (code "-" when none)
 //   generator_bench --report-only       the report without the timings
+//   generator_bench --turns-only        the turn sizes through the run controller alone
+//   generator_bench --anchor-only       the comparison with the black-and-white anchor alone
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -22,6 +25,8 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -30,8 +35,10 @@
 #include "SatChecker.h"
 #include "board/ListExtension.h"
 #include "madness/NonogramSolver.h"
+#include "data/DataContext.h"
 #include "madness/RandomManager.h"
 #include "madness/RandomManagerGeneration.h"
+#include "platform/core/Scene.h"
 #include "madness/SeedBuilder.h"
 
 // ---- heap accounting: every allocation of this process goes through here,
@@ -247,7 +254,7 @@ SizeReport makeLevels(int sizeIndex, bool dump) {
             if (a.level.succeeded()) {
                 report.levels.push_back(a.level);
                 if (dump)
-                    std::printf("%s\t%s\n", a.level.levelString.c_str(),
+                    std::printf("%d %d %s %s\n", size.rows, size.columns, a.level.levelString.c_str(),
                                 a.level.levelCode.empty() ? "-" : a.level.levelCode.c_str());
                 break;
             }
@@ -341,18 +348,140 @@ void printReport() {
     std::printf("\nprocess peak resident memory: %.1f MiB\n", static_cast<double>(peakRssKb()) / 1024.0);
 }
 
+// ---- the black-and-white anchor ----
+//
+// CPU time per proven-unique level of ours against Debian's sgt-puzzles
+// Pattern (a black-and-white generate-and-prove generator), measured in the
+// same run. Pattern is installed by scripts/setup for this comparison only.
+
+struct AnchorSize {
+    int rows, columns;
+    int levels;
+};
+const AnchorSize ANCHOR_SIZES[] = {{10, 10, 300}, {15, 15, 200}, {30, 30, 60}};
+constexpr const char* PATTERN = "/usr/games/sgt-pattern";
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Pattern's own generation times of `count` puzzles, in seconds; empty without it.
+std::vector<double> patternTimes(int rows, int columns, int count) {
+    std::vector<double> times;
+    if (access(PATTERN, X_OK) != 0) return times;
+    const std::string command = std::string(PATTERN) + " --generate " + std::to_string(count) +
+                                " --time-generation " + std::to_string(columns) + "x" + std::to_string(rows) +
+                                " 2>/dev/null";
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return times;
+    char line[512];
+    while (std::fgets(line, sizeof line, out))
+        if (const char* colon = std::strrchr(line, ':')) times.push_back(std::strtod(colon + 1, nullptr));
+    pclose(out);
+    return times;
+}
+
+// CPU time to each of `count` levels of ours, failed attempts included.
+std::vector<double> ourTimes(int rows, int columns, int count) {
+    std::vector<double> times;
+    std::uint32_t n = 0;
+    while (static_cast<int>(times.size()) < count) {
+        const double start = threadCpuSeconds();
+        for (;;) {
+            const std::uint32_t seed = 7'000'003u * static_cast<std::uint32_t>(rows * 100 + columns) + 13u * n++;
+            engine::SeededRandom clues(seed), order(seed ^ 0x9E3779B9u), turn(seed * 2654435761u);
+            if (RM::generateMadnesslevelString(rows, columns, clues, order, turn, engine::CancellationToken{}).succeeded())
+                break;
+        }
+        times.push_back(threadCpuSeconds() - start);
+    }
+    return times;
+}
+
+double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values) sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+void printAnchorComparison() {
+    std::printf("\nAgainst the black-and-white anchor (CPU time per proven-unique level, one core)\n");
+    const bool havePattern = access(PATTERN, X_OK) == 0;
+    if (!havePattern) std::printf("  %s is not installed (sgt-puzzles): the anchor column is left out\n", PATTERN);
+    std::printf("  %-8s %8s %10s %10s %10s %12s %8s\n", "size", "levels", "mean ms", "p50 ms", "p99 ms",
+                "Pattern ms", "ratio");
+    for (const AnchorSize& size : ANCHOR_SIZES) {
+        const std::vector<double> ours = ourTimes(size.rows, size.columns, size.levels);
+        const std::vector<double> pattern = patternTimes(size.rows, size.columns, 100);
+        char name[16];
+        std::snprintf(name, sizeof name, "%dx%d", size.rows, size.columns);
+        std::printf("  %-8s %8d %10.3f %10.3f %10.3f", name, size.levels, 1e3 * mean(ours), 1e3 * percentile(ours, 0.5),
+                    1e3 * percentile(ours, 0.99));
+        if (pattern.empty()) std::printf(" %12s %8s\n", "-", "-");
+        else std::printf(" %12.3f %7.1fx\n", 1e3 * mean(pattern), mean(ours) / mean(pattern));
+    }
+}
+
 }  // namespace
 
+// The turn sizes a season can ask (blocks of 1 to 3 by 1 to 3), each made
+// through the run controller's own path: a generation on the worker task,
+// awaited by a routine of the scene, retried until it succeeds, the result
+// turned into the level record on the main thread. Time: from the start of
+// the first attempt to the level record, frames stepped without waiting.
+void printTurnReport(int levelsPerSize) {
+    std::printf("\nTurns through the run controller's worker path (%d levels per size):\n", levelsPerSize);
+    bool fastEnough = true;
+    for (int rows : {5, 10, 15})
+        for (int columns : {5, 10, 15}) {
+            DataContext context;
+            DataContext::Scope scope(context);
+            engine::Scene scene;
+            auto& controller = scene.createObject("RandomManager").addComponent<RandomManager>();
+            controller.randomColors = {engine::Color(1, 1, 1, 1), engine::Color(0.2f, 0.2f, 0.3f, 1),
+                                       engine::Color(0.9f, 0.3f, 0.2f, 1), engine::Color(0.9f, 0.8f, 0.1f, 1)};
+            controller.rnd = std::make_unique<engine::SeededRandom>(static_cast<std::uint32_t>(rows * 100 + columns));
+            scene.step(1.0f / 60);
+            std::vector<double> seconds;
+            for (int n = 0; n < levelsPerSize; ++n) {
+                controller.levelStruct = LevelStructClass();
+                controller.MADNESS_SQUARE_SIZE_x = rows;
+                controller.MADNESS_SQUARE_SIZE_y = columns;
+                controller.needToGeneratelevel = true;
+                const auto start = std::chrono::steady_clock::now();
+                controller.LaunchQuilmarMadness();
+                while (controller.levelStruct.id != RandomManager::GENERATED_LEVEL_ID) scene.step(1.0f / 60);
+                seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            }
+            const double p99 = percentile(seconds, 0.99);
+            if (rows == 15 && columns == 15 && p99 >= 0.2) fastEnough = false;
+            std::printf("  %2d rows x %2d columns: p50 %7.2f ms, p99 %7.2f ms, max %7.2f ms\n", rows, columns,
+                        1e3 * percentile(seconds, 0.50), 1e3 * p99, 1e3 * percentile(seconds, 1.0));
+        }
+    std::printf("  15 x 15 under 200 ms at p99: %s\n", fastEnough ? "yes" : "NO");
+}
+
 int main(int argc, char** argv) {
-    bool dump = false, reportOnly = false;
+    bool dump = false, reportOnly = false, turnsOnly = false;
     std::vector<char*> rest;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--dump") == 0) dump = true;
         else if (std::strcmp(argv[i], "--report-only") == 0) reportOnly = true;
+        else if (std::strcmp(argv[i], "--turns-only") == 0) turnsOnly = true;
+        else if (std::strcmp(argv[i], "--anchor-only") == 0) {
+            printAnchorComparison();
+            return 0;
+        }
         else rest.push_back(argv[i]);
     }
     if (dump) {
         for (int i = 0; i < SIZE_COUNT; ++i) makeLevels(i, true);
+        return 0;
+    }
+    if (turnsOnly) {
+        printTurnReport(200);
         return 0;
     }
     if (!reportOnly) {
@@ -363,5 +492,7 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
     }
     printReport();
+    printTurnReport(200);
+    printAnchorComparison();
     return 0;
 }

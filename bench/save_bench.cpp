@@ -1,7 +1,8 @@
 // Cost of one SaveManager::Save against one plain atomic write (temp file,
 // fsync, rename, folder fsync) of the same bytes, in the same run and the same
-// folder, interleaved so that both see the same disk. Prints the medians and
-// their ratio.
+// folder, interleaved so that all see the same disk. Prints the medians and
+// their ratio, and for reference the earlier way of saving (each tag its own
+// atomic write into the twin, each reading the twin back, then the rename).
 //
 //   save_bench [rounds]   (default 200)
 #include <stdlib.h>
@@ -85,7 +86,15 @@ int main(int argc, char** argv) {
         }
         const std::string bytes = storage.readText(saves.filename).value_or("");
 
-        std::vector<double> save, plain;
+        auto tagByTag = [&] {
+            engine::SaveFiles& files = saves.files();
+            files.deleteFile("earlier.txt");
+            files.save("earlier.txt?tag=PlayerInfo", saves.playerInfo);
+            files.save("earlier.txt?tag=LocalInfo", saves.localInfo);
+            files.renameFile("earlier.txt", "earlier_main.txt");
+        };
+
+        std::vector<double> save, plain, earlier;
         for (int r = 0; r < rounds; ++r) {
             saves.playerInfo.coins = 1000 + r % 2;  // same size, new content
             auto t0 = Clock::now();
@@ -93,18 +102,22 @@ int main(int argc, char** argv) {
             auto t1 = Clock::now();
             const bool written = static_cast<bool>(storage.writeAtomic("plain.txt", bytes));
             auto t2 = Clock::now();
+            tagByTag();
+            auto t3 = Clock::now();
             if (!saved || !written) {
                 std::fprintf(stderr, "a write failed in round %d\n", r);
                 return 1;
             }
             save.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
             plain.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+            earlier.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
         }
-        const double s = median(save), p = median(plain);
+        const double s = median(save), p = median(plain), e = median(earlier);
         std::printf("save file: %zu bytes, %d rounds\n", bytes.size(), rounds);
         std::printf("SaveManager::Save        median %9.1f us\n", s);
         std::printf("plain atomic write       median %9.1f us\n", p);
         std::printf("ratio                    %9.2f (target at most 1.30)\n", s / p);
+        std::printf("earlier tag-by-tag save  median %9.1f us, ratio %.2f\n", e, e / p);
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

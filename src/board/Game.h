@@ -75,6 +75,8 @@ public:
     // The magic and hypothesis toggles beside the board (Game::buttonMagic, Game::buttonHypothese).
     engine::Ref<BtMagic> magicButton;
     engine::Ref<BtHypothese> hypotheseButton;
+    // The undo button of the tool bar (bound to Undo in the scene).
+    engine::Ref<engine::GameObject> btUndo;
     engine::Ref<engine::Label> timerTxt;
     engine::Ref<engine::Label> MadnessTimerTxt;
     engine::Ref<engine::Label> MadnesstimeToAddTxt;
@@ -256,7 +258,8 @@ public:
     void trySendmadnessScore(std::int64_t score);
     void giveMadnessReward(int points);
     void showLevelCode(bool show);
-    void rememberThatlevelCode(const std::string& alias);
+    // Whether the shown code is now among the saved ones.
+    bool rememberThatlevelCode(const std::string& alias);
     // Points of a won madness turn, by turn (from 0).
     static int madnessTurnPoints(int turn, bool spring);
     // Experience of a madness run that reached `turn`.
@@ -285,6 +288,8 @@ protected:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+    // Closing the app during a level keeps the level in progress, as a pause does.
+    void onApplicationQuit() override;
 
 private:
     PlayerInfo* profile() const;

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "board/Constants_quilmar.h"
+#include "platform/formats/JsonRowMapper.h"
 
 // The item catalogue: every cat, hat, collar, box, glasses, theme, food and
 // currency item the player can own. Pictures are named by their asset path.
+// Its rows can come from a spreadsheet (the row readers of SheetDataAsset).
 struct CustomisationSO {
     struct CommonItemClass {
         std::string name;  // unique across the kinds; also the text key of the display name
@@ -52,6 +54,53 @@ struct CustomisationSO {
     const CommonItemClass* getItem(Constants_quilmar::ITEM_TYPE kind, const std::string& name) const;
     // The first cat of that name, else the first cat (null when there are no cats).
     const CatClass* getCatClass(const std::string& name) const;
+    // The first cat of that name; when there is none, with `create` a new empty
+    // cat appended to the list, without it the first cat (null: no cats).
+    CatClass* getCatClass(const std::string& name, bool create);
+    // The first animation of that name, or a new empty one appended to the list.
+    AnimationsClass& getAnimationClass(const std::string& name);
+    // The first item of that name in hats, collars, boxes, themes, glasses,
+    // cats, then food; null when none.
+    const CommonItemClass* getItemforDezOva(const std::string& name) const;
+    // The first food item of that id; null when none.
+    const CommonItemClass* getFood(int id) const;
+
+    // --- Ids. An item's id indexes the profile's owned array of its kind.
+    static int getCatId(const CommonItemClass& item) { return item.id; }
+    static int getHatId(const CommonItemClass& item) { return item.id; }
+    static int getCollarId(const CommonItemClass& item) { return item.id; }
+    static int getThemeId(const CommonItemClass& item) { return item.id; }
+    static int getBoxId(const CommonItemClass& item) { return item.id; }
+    static int getGlassesId(const CommonItemClass& item) { return item.id; }
+    static int getFoodId(const CommonItemClass& item) { return item.id; }
+    // By name: the id of the first item of that name in the kind's list, else
+    // of the list's first item; 0 when the list is empty.
+    int getCatId(const std::string& name) const;
+    int getHatId(const std::string& name) const;
+    int getCollarId(const std::string& name) const;
+    int getThemeId(const std::string& name) const;
+    int getBoxId(const std::string& name) const;
+    int getGlassesId(const std::string& name) const;
+
+    // --- Loot. Only lootable items of the rarity; for SEASON only those whose
+    // name holds "_" + the current season + "_" (LocalInfo::currentSeason).
+    std::vector<CommonItemClass> getListOfItems(Constants_quilmar::RARITY rarity,
+                                                const std::vector<CommonItemClass>& list) const;
+    std::vector<CatClass> getListOfCats(Constants_quilmar::RARITY rarity) const;
+    // From hats, collars, coins, magic brushes, food, themes, glasses, boxes,
+    // cats and tickets, in this order.
+    std::vector<CommonItemClass> getAllListOfItems(Constants_quilmar::RARITY rarity) const;
+    // getAllListOfItems shuffled, then its first min(count, size) items.
+    std::vector<CommonItemClass> getRandomItems(Constants_quilmar::RARITY rarity, int count) const;
+
+    // --- Row import from a spreadsheet. Each row updates the item of its
+    // "Name" (or appends one) and sets its kind; a row without "Name" is
+    // skipped. Pictures stay as they are (a new item has none).
+    void InitDataFromWeb(const std::vector<engine::JsonRow>& rows, std::vector<CommonItemClass>& list,
+                         Constants_quilmar::ITEM_TYPE kind);
+    void InitCatsDataFromWeb(const std::vector<engine::JsonRow>& rows);
+    void InitAnimationsDataFromWeb(const std::vector<engine::JsonRow>& rows);
+    static void FillCommonDataFromWeb(const engine::JsonRow& row, CommonItemClass& item);
 
 private:
     // Name to item, rebuilt when it lacks a name or when a list has moved or

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "data/LevelStructClass.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class BinaryReader;
 class BinaryWriter;
+class Sprite;
 }  // namespace engine
 
 // The saved madness run, written whole to "MadnessSave.dat" when a turn is
@@ -39,6 +44,26 @@ struct MadnessSave {
     bool operator==(const MadnessSave&) const = default;
 
     void SawNextLevel() { didNotSeetheNextLevel = false; }
+
+    // The integrity number of the run's counters as they are now.
+    std::int32_t CalculeNombreMagique() const;
+    // Why this record must not be put back into the game (another season,
+    // a changed counter, another device, a level that is not a level of the
+    // palette); empty when it may.
+    std::string refusal(const std::string& currentSeason, const std::string& currentDeviceModel,
+                        std::size_t paletteSize) const;
+
+    static LevelStructClassNoColor ConvertLevelStructToNoColor(const LevelStructClass& level);
+    static LevelStructClass ConvertLevelStructNoColorToColor(const LevelStructClassNoColor& level,
+                                                             const std::vector<engine::Color>& palette);
+    // The thumbnail of a saved level: one pixel per cell, the top row at the top.
+    static std::shared_ptr<engine::Sprite> drawTexture(const LevelStructClassNoColor& level,
+                                                       const std::vector<engine::Color>& palette);
+    // Called before the file is deleted; nothing to do on this platform.
+    static void SetFileReadAccess(const std::string& path, bool readOnly) {
+        (void)path;
+        (void)readOnly;
+    }
 
     void write(engine::BinaryWriter& writer) const;
     // Throws InvalidDataError when the bytes are not a whole record.

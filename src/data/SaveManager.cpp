@@ -224,13 +224,29 @@ void SaveManager::padProgressToTheDatabases() {
 }
 
 // Temp files of writes that were stopped: whatever could be recovered from
-// them has been by now (the main and content twins), and an atomic write's
-// own twin is never needed, its target being whole either way.
+// them has been by now.
 void SaveManager::removeStaleTempFiles() {
     std::vector<std::string> stale;
-    for (const std::string* twin : {&filenametemp, &filenameTexttemp, &filenameBasicLvltemp, &filenameFrescoLvltemp,
-                                    &filenameYearLvltemp, &filenameStoryLvltemp, &backUptemp})
-        if (storage_->isFile(*twin)) stale.push_back(*twin);
+    // A twin that is whole beside a target that is not stays: it is the only
+    // copy (its recovery could not rename it), and the next start tries again.
+    auto twinOfTwoRecords = [&](const std::string& twin, const std::string& target) {
+        if (!storage_->isFile(twin)) return;
+        if (mainRecordsReadable(twin) && !(storage_->isFile(target) && mainRecordsReadable(target))) return;
+        stale.push_back(twin);
+    };
+    auto twinOfContent = [&]<class Record>(const std::string& twin, const std::string& target, const char* tag, Record*) {
+        if (!storage_->isFile(twin)) return;
+        if (readableTag<Record>(twin, tag) && !readableTag<Record>(target, tag)) return;
+        stale.push_back(twin);
+    };
+    twinOfTwoRecords(filenametemp, filename);
+    twinOfTwoRecords(backUptemp, backUp);
+    twinOfContent(filenameTexttemp, filenameText, TEXT_TAG, static_cast<TextDataSO*>(nullptr));
+    twinOfContent(filenameBasicLvltemp, filenameBasicLvl, BASIC_TAG, static_cast<PaintingsSO*>(nullptr));
+    twinOfContent(filenameFrescoLvltemp, filenameFrescoLvl, FRESCO_TAG, static_cast<PaintingsSO*>(nullptr));
+    twinOfContent(filenameYearLvltemp, filenameYearLvl, YEAR_TAG, static_cast<PaintingsSO*>(nullptr));
+    twinOfContent(filenameStoryLvltemp, filenameStoryLvl, STORY_TAG, static_cast<PaintingsSO*>(nullptr));
+    // An atomic write's own twin is never needed: its target is whole either way.
     for (const char* folder : {"", STORY_FOLDER, HEAT_MAP_FOLDER}) {
         const std::string prefix = *folder ? std::string(folder) + "/" : std::string();
         for (const std::string& name : storage_->list(folder))
@@ -242,21 +258,25 @@ void SaveManager::removeStaleTempFiles() {
     }
 }
 
+template <class Record>
+bool SaveManager::readableTag(const std::string& file, const char* tag) const {
+    if (!storage_->isFile(file)) return false;
+    try {
+        (void)files_.load<Record>(file + "?tag=" + tag);
+        return true;
+    } catch (const engine::InvalidDataError&) {
+        return false;
+    } catch (const engine::StorageError&) {
+        return false;
+    }
+}
+
 // --- Load.
 
 template <class Record>
 bool SaveManager::loadContentFile(const std::string& file, const std::string& temp, const std::string& tag,
                                   Record& into) {
-    auto readable = [&](const std::string& name) {
-        try {
-            (void)files_.load<Record>(name + "?tag=" + tag);
-            return true;
-        } catch (const engine::InvalidDataError&) {
-            return false;
-        } catch (const engine::StorageError&) {
-            return false;
-        }
-    };
+    auto readable = [&](const std::string& name) { return readableTag<Record>(name, tag.c_str()); };
     if (storage_->isFile(temp) && (!storage_->isFile(file) || !readable(file)) && readable(temp)) {
         engine::Log::warning("the last write of " + file + " did not finish: it is taken from " + temp);
         try {
@@ -350,9 +370,7 @@ void SaveManager::Load() {
     // The profile is lost from the main file: a backup may still hold it whole.
     // Intact settings are newer than any backup's and stay.
     if (files_.fileExists(filename)) keepBrokenMainAside();
-    const LocalInfo intactSettings = settingsBroken ? LocalInfo() : localInfo;
     if (profileFromBackUps(settingsBroken)) {
-        if (!settingsBroken) localInfo = intactSettings;
         putBuiltInDatabasesWhereMissing();
         loadNotice_ = PROFILE_FROM_BACKUP_KEY;
         Save();

@@ -132,8 +132,12 @@ public:
 
     // --- The madness run ("MadnessSave.dat").
     void DoAMadnessSavebackUp();
+    // True only for a record that passed its checks and was restored; a
+    // record that fails them is deleted and nothing is offered.
     bool IsManessSaveChargeable();
-    void chargeMadnessBackup();
+    // Reads and restores the saved run; false (and the file deleted) when it
+    // cannot be resumed.
+    bool chargeMadnessBackup();
     void chargeMadnessSaveButton();
     void discardQuitGame();
     void removeMadnessSaveFromMemory();
@@ -177,6 +181,8 @@ private:
     bool profileFromBackUps(bool withSettings);
     std::vector<std::string> backUpsNewestFirst() const;
     void removeStaleTempFiles();
+    template <class Record>
+    bool readableTag(const std::string& file, const char* tag) const;
     void padProgressToTheDatabases();
     void reportFileProblem(const std::string& text);
     MonthYear now() const;

@@ -33,6 +33,7 @@ struct SaveManagerHooks {
 
     // The madness run.
     std::function<void(MadnessSave& save)> updateMadnessSave;       // MadnessSave::Update
-    std::function<void(MadnessSave& save)> chargeMadnessOnGame;     // MadnessSave::ChargeOngame
+    // False when the record failed its checks: nothing of it was restored.
+    std::function<bool(MadnessSave& save)> chargeMadnessOnGame;     // MadnessSave::ChargeOngame
     std::function<void(bool isFromButton)> launchRandomProLevels;   // RandomManager::launchRandomProLevels
 };

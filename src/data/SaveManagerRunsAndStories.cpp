@@ -37,18 +37,24 @@ bool SaveManager::readMadnessSaveFile(MadnessSave& into) {
 
 bool SaveManager::IsManessSaveChargeable() {
     if (!storage_->isFile(madnessSaveName)) return false;
-    if (readMadnessSaveFile(actualMadnessSave) && hooks.chargeMadnessOnGame) hooks.chargeMadnessOnGame(actualMadnessSave);
-    return actualMadnessSave.didNotSeetheNextLevel;
+    return chargeMadnessBackup() && actualMadnessSave.didNotSeetheNextLevel;
 }
 
-void SaveManager::chargeMadnessBackup() {
-    if (!storage_->isFile(madnessSaveName)) return;
-    if (readMadnessSaveFile(actualMadnessSave) && hooks.chargeMadnessOnGame) hooks.chargeMadnessOnGame(actualMadnessSave);
+bool SaveManager::chargeMadnessBackup() {
+    if (!storage_->isFile(madnessSaveName)) return false;
+    const bool restored = readMadnessSaveFile(actualMadnessSave) && hooks.chargeMadnessOnGame &&
+                          hooks.chargeMadnessOnGame(actualMadnessSave);
+    if (restored) return true;
+    // A run that cannot be resumed must not be offered (its next turn would
+    // start without a ticket on whatever the game holds): it goes.
+    engine::Log::error(madnessSaveName + " holds no run that can be resumed: it is deleted");
+    actualMadnessSave = MadnessSave();
+    removeMadnessSaveFromMemory();
+    return false;
 }
 
 void SaveManager::chargeMadnessSaveButton() {
-    chargeMadnessBackup();
-    if (hooks.launchRandomProLevels) hooks.launchRandomProLevels(false);
+    if (chargeMadnessBackup() && hooks.launchRandomProLevels) hooks.launchRandomProLevels(false);
 }
 
 void SaveManager::discardQuitGame() {
@@ -58,6 +64,7 @@ void SaveManager::discardQuitGame() {
 
 void SaveManager::removeMadnessSaveFromMemory() {
     if (!storage_->isFile(madnessSaveName)) return;
+    MadnessSave::SetFileReadAccess(madnessSaveName, false);
     if (engine::IoResult removed = storage_->remove(madnessSaveName); !removed)
         engine::Log::error(madnessSaveName + " could not be deleted: " + removed.error);
 }

@@ -1,6 +1,7 @@
 // The column step: among the colourings a column's cells still allow, the
 // first one whose column clue no other colouring shares.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -51,16 +52,41 @@ std::uint64_t candidateCount(std::span<const RandomManager::SlotPossibilities> c
     return product;
 }
 
-// Prefix states of one depth with how many prefixes reach each (capped at 2,
-// all the step needs to know), sorted by state.
-using Layer = std::vector<std::pair<PrefixState, std::uint8_t>>;
+// Dense numbering of prefix states, so that the step looks states up by
+// index instead of hashing or sorting them. A prefix of length d has counts
+// summing to d, so the first three counts fix the fourth; they are ranked
+// by their sum, then by the sum of the first two, then by the first.
+constexpr std::uint32_t triangle(std::uint32_t n) { return n * (n + 1) / 2; }
+constexpr std::uint32_t tetrahedron(std::uint32_t n) { return n * (n + 1) * (n + 2) / 6; }
 
-std::ptrdiff_t find(const Layer& layer, PrefixState s) {
-    auto it = std::lower_bound(layer.begin(), layer.end(), s,
-                               [](const std::pair<PrefixState, std::uint8_t>& e, PrefixState v) { return e.first < v; });
-    if (it == layer.end() || it->first != s) return -1;
-    return it - layer.begin();
+std::uint32_t countsRank(std::uint32_t s) {
+    const std::uint32_t c0 = s & 31u, c1 = (s >> 5) & 31u, c2 = (s >> 10) & 31u;
+    return tetrahedron(c0 + c1 + c2) + triangle(c0 + c1) + c0;
 }
+// Ranks of the counts of prefixes up to `length` cells long.
+std::size_t countsRanks(int length) { return tetrahedron(static_cast<std::uint32_t>(length) + 1); }
+
+// A non-empty prefix: its counts, its second-run flags and its last colour.
+std::uint32_t stateIndex(PrefixState s) { return (countsRank(s) << 6) | ((s >> 20) & 15u) << 2 | ((s >> 24) & 3u); }
+// A finished colouring's clue, from its clue key.
+std::uint32_t clueIndex(std::uint32_t key) { return (countsRank(key) << 4) | ((key >> 20) & 15u); }
+
+// The step's working memory, kept by each thread from one column to the next:
+// the generator calls the step for every column of every attempt.
+struct Scratch {
+    // Every prefix state, layer after layer (layer i holds the prefixes of i
+    // cells), with how many prefixes reach it (capped at 2, all the step needs
+    // to know) and, per colour, the state it leads to (-1: the cell forbids it).
+    std::vector<PrefixState> states;
+    std::vector<std::uint8_t> paths;
+    std::vector<std::array<std::int32_t, RandomManager::COLORS>> next;
+    std::vector<std::size_t> layerStart;
+    std::vector<char> good;
+    // Dense state index to the state's place in the next layer (-1: not
+    // reached yet), and clue index to its colourings; both all empty between uses.
+    std::vector<std::int32_t> placeOf;
+    std::vector<std::uint8_t> clueCounts;
+};
 
 }  // namespace
 
@@ -72,64 +98,78 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
     if (stats) stats->largestCandidateCount = std::max(stats->largestCandidateCount, candidates);
     if (candidates == 0) return std::nullopt;
 
+    thread_local Scratch scratch;
+    Scratch& w = scratch;
+    const std::size_t stateSlots = countsRanks(R) << 6, clueSlots = countsRanks(R) << 4;
+    if (w.placeOf.size() < stateSlots) w.placeOf.resize(stateSlots, -1);
+    if (w.clueCounts.size() < clueSlots) w.clueCounts.resize(clueSlots, 0);
+    w.states.assign(1, EMPTY_PREFIX);
+    w.paths.assign(1, 1);
+    w.next.clear();
+    w.layerStart.assign(1, 0);
+
     // Forward: every prefix state with its number of prefixes.
-    std::vector<Layer> layers(static_cast<std::size_t>(R) + 1);
-    layers[0] = {{EMPTY_PREFIX, 1}};
-    std::size_t bytes = 0, peakMap = 0;
-    std::unordered_map<PrefixState, std::uint8_t> next;
     for (int i = 0; i < R; ++i) {
-        next.clear();
-        for (const auto& [s, paths] : layers[i])
+        const std::size_t from = w.layerStart.back(), to = w.states.size();
+        w.layerStart.push_back(to);
+        w.next.resize(to);
+        for (std::size_t j = from; j < to; ++j)
             for (int c = 0; c < COLORS; ++c) {
-                if (!column[i].allows(c)) continue;
-                std::uint8_t& n = next[extend(s, c)];
-                n = static_cast<std::uint8_t>(std::min(2, n + paths));
+                std::int32_t& step = w.next[j][static_cast<std::size_t>(c)];
+                if (!column[i].allows(c)) {
+                    step = -1;
+                    continue;
+                }
+                const PrefixState t = extend(w.states[j], c);
+                std::int32_t& place = w.placeOf[stateIndex(t)];
+                if (place < 0) {
+                    place = static_cast<std::int32_t>(w.states.size());
+                    w.states.push_back(t);
+                    w.paths.push_back(0);
+                }
+                step = place;
+                std::uint8_t& n = w.paths[static_cast<std::size_t>(place)];
+                n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j]));
             }
-        peakMap = std::max(peakMap, next.size());
-        layers[i + 1].assign(next.begin(), next.end());
-        std::sort(layers[i + 1].begin(), layers[i + 1].end());
-        bytes += layers[i + 1].size() * sizeof(Layer::value_type);
+        for (std::size_t j = to; j < w.states.size(); ++j) w.placeOf[stateIndex(w.states[j])] = -1;
         token.throwIfCancellationRequested();
     }
     if (candidates > LARGE_CANDIDATE_COUNT) token.throwIfCancellationRequested();
+    const std::size_t last = w.layerStart.back(), total = w.states.size();
 
     // How many colourings give each clue.
-    std::unordered_map<std::uint32_t, std::uint8_t> clueCounts;
-    for (const auto& [s, paths] : layers[R]) {
-        std::uint8_t& n = clueCounts[clueKey(s)];
-        n = static_cast<std::uint8_t>(std::min(2, n + paths));
+    for (std::size_t j = last; j < total; ++j) {
+        std::uint8_t& n = w.clueCounts[clueIndex(clueKey(w.states[j]))];
+        n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j]));
     }
 
     // Backward: which prefix states still lead to a clue of its own.
-    std::vector<std::vector<char>> good(static_cast<std::size_t>(R) + 1);
-    good[R].resize(layers[R].size());
-    for (std::size_t j = 0; j < layers[R].size(); ++j) good[R][j] = clueCounts[clueKey(layers[R][j].first)] == 1;
-    for (int i = R - 1; i >= 0; --i) {
-        good[i].assign(layers[i].size(), 0);
-        for (std::size_t j = 0; j < layers[i].size(); ++j)
-            for (int c = 0; c < COLORS && !good[i][j]; ++c) {
-                if (!column[i].allows(c)) continue;
-                const auto t = find(layers[i + 1], extend(layers[i][j].first, c));
-                if (t >= 0 && good[i + 1][static_cast<std::size_t>(t)]) good[i][j] = 1;
+    w.good.assign(total, 0);
+    for (std::size_t j = last; j < total; ++j) w.good[j] = w.clueCounts[clueIndex(clueKey(w.states[j]))] == 1;
+    for (std::size_t j = last; j < total; ++j) w.clueCounts[clueIndex(clueKey(w.states[j]))] = 0;
+    for (std::size_t j = last; j-- > 0;)
+        for (const std::int32_t t : w.next[j])
+            if (t >= 0 && w.good[static_cast<std::size_t>(t)]) {
+                w.good[j] = 1;
+                break;
             }
-        bytes += good[i].size();
+    if (stats) {
+        const std::size_t bytes = total * (sizeof(PrefixState) + sizeof(std::uint8_t) + 1) +
+                                  w.next.size() * sizeof(w.next[0]) + stateSlots * sizeof(std::int32_t) + clueSlots;
+        stats->largestWorkingBytes = std::max(stats->largestWorkingBytes, bytes);
     }
-    bytes += peakMap * (sizeof(PrefixState) + sizeof(void*) * 2 + 8) + clueCounts.size() * 24;
-    if (stats) stats->largestWorkingBytes = std::max(stats->largestWorkingBytes, bytes);
-    if (!good[0][0]) return std::nullopt;
+    if (!w.good[0]) return std::nullopt;
 
     // The first colouring, in order, that reaches such a clue.
     std::vector<SlotPossibilities> chosen;
     chosen.reserve(static_cast<std::size_t>(R));
-    PrefixState s = EMPTY_PREFIX;
+    std::size_t at = 0;
     for (int i = 0; i < R; ++i)
         for (int c = 0; c < COLORS; ++c) {
-            if (!column[i].allows(c)) continue;
-            const PrefixState t = extend(s, c);
-            const auto at = find(layers[i + 1], t);
-            if (at >= 0 && good[i + 1][static_cast<std::size_t>(at)]) {
+            const std::int32_t t = w.next[at][static_cast<std::size_t>(c)];
+            if (t >= 0 && w.good[static_cast<std::size_t>(t)]) {
                 chosen.push_back(SlotPossibilities::fixedTo(c));
-                s = t;
+                at = static_cast<std::size_t>(t);
                 break;
             }
         }

@@ -14,10 +14,14 @@
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "data/ApplyRemoteConfigSettings.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
 #include "data/LanguageManager.h"
+#include "data/PrepareLevelSelection.h"
+#include "data/versionName.h"
+#include "madness/MadnessSceneParts.h"
 #include "online/AnalyticsManager.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -32,13 +36,17 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
+#include "screens/BubblyButtonsManager.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
+#include "screens/LinkHandler.h"
 #include "screens/MenuScreensBuild.h"
 #include "screens/RandomClassicHandler.h"
 #include "online/AchievementManager.h"
@@ -46,6 +54,7 @@
 #include "screens/Options.h"
 #include "screens/Painting.h"
 #include "screens/GameLevelLink.h"
+#include "screens/GamePanelHandler.h"
 #include "screens/GameScreensLink.h"
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
@@ -94,23 +103,90 @@ private:
     bool pending_ = false;
 };
 
-// Keeps the level controller's record of the board's corner cell (the cat's
-// place and size) equal to the board widget's last layout.
+// The cat's seat in a level: the largest square of the board's corner cell
+// that lies on the screen and clear of the header and the back button, kept
+// equal to the board widget's last layout. The level controller's record of
+// the corner's size (the cat's size) is that square's side.
 class BoardCornerFollower : public engine::Component {
 public:
-    void link(Game& game, BoardUI& widget) {
+    static constexpr float MARGIN = 8;
+
+    void link(Game& game, BoardUI& widget, GameObject& seat, std::vector<engine::Ref<GameObject>> keepClear) {
         game_ = &game;
         widget_ = &widget;
+        seat_ = &seat;
+        keepClear_ = std::move(keepClear);
     }
 
 protected:
     void lateUpdate() override {
-        if (game_ && widget_ && widget_->blockSize() > 0) game_->boardGridCellWidth = widget_->blockSize();
+        Game* game = game_.get();
+        BoardUI* widget = widget_.get();
+        GameObject* seat = seat_.get();
+        const engine::Image* corner = widget ? widget->catBaground.get() : nullptr;
+        if (!game || !widget || widget->blockSize() <= 0) return;
+        if (!corner || !seat) {
+            game->boardGridCellWidth = widget->blockSize();
+            return;
+        }
+        engine::Rect free = corner->transform().worldRect();
+        const engine::Vec3 scale = seat->transform().parent() ? seat->transform().parent()->lossyScale() : engine::Vec3::one();
+        const float unit = scale.x != 0 ? scale.x : 1;
+        const float margin = MARGIN * unit;
+        const engine::ScreenInfo& screen = scene().screen();
+        clip(free, {margin, margin, static_cast<float>(screen.width) - 2 * margin,
+                    static_cast<float>(screen.height) - 2 * margin});
+        for (const auto& ref : keepClear_)
+            if (const GameObject* other = ref.get(); other && other->activeInHierarchy())
+                avoid(free, other->transform().worldRect(), margin);
+        const float side = std::max(0.0f, std::min(free.width, free.height));
+        engine::Transform& t = seat->transform();
+        t.anchorMin = t.anchorMax = t.pivot = kCenter;
+        t.sizeDelta = {side / unit, side / (scale.y != 0 ? scale.y : 1)};
+        const Vec2 c = free.center();
+        t.setPosition({c.x, c.y, 0});
+        game->boardGridCellWidth = side / unit;
+        // The cat already seated takes the seat's size once it has come into
+        // view (its appearing scale was taken before this frame's layout).
+        CatAvatar* cat = CatAvatar::Instance;
+        GameObject* holder = cat ? cat->rectTransformParent.get() : nullptr;
+        if (holder && holder->parent() == seat) {
+            cat->targetScale = game->boardGridCellWidth / CatAvatar::DRAWING_SIZE;
+            engine::Vec3& s = holder->transform().localScale;
+            if (s.x > 0 && !cat->parentTransformTween.isActive()) s = {cat->targetScale, cat->targetScale, 1};
+        }
     }
 
 private:
+    static void clip(engine::Rect& r, const engine::Rect& bounds) {
+        const float left = std::max(r.x, bounds.x), bottom = std::max(r.y, bounds.y);
+        const float right = std::min(r.x + r.width, bounds.x + bounds.width);
+        const float top = std::min(r.y + r.height, bounds.y + bounds.height);
+        r = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
+    // Of the parts of `r` beside the obstacle (below, above, left, right),
+    // the one that holds the largest square.
+    static void avoid(engine::Rect& r, const engine::Rect& o, float margin) {
+        const bool overlaps = r.x < o.x + o.width + margin && o.x - margin < r.x + r.width &&
+                              r.y < o.y + o.height + margin && o.y - margin < r.y + r.height;
+        if (!overlaps) return;
+        const float right = r.x + r.width, top = r.y + r.height;
+        const engine::Rect parts[] = {
+            {r.x, r.y, r.width, std::max(0.0f, o.y - margin - r.y)},
+            {r.x, o.y + o.height + margin, r.width, std::max(0.0f, top - (o.y + o.height + margin))},
+            {r.x, r.y, std::max(0.0f, o.x - margin - r.x), r.height},
+            {o.x + o.width + margin, r.y, std::max(0.0f, right - (o.x + o.width + margin)), r.height},
+        };
+        const engine::Rect* best = &parts[0];
+        for (const engine::Rect& p : parts)
+            if (std::min(p.width, p.height) > std::min(best->width, best->height)) best = &p;
+        r = *best;
+    }
+
     engine::Ref<Game> game_;
     engine::Ref<BoardUI> widget_;
+    engine::Ref<GameObject> seat_;
+    std::vector<engine::Ref<GameObject>> keepClear_;
 };
 
 // Lays the colour-blind guides along the clues: guide i of the line clues runs
@@ -193,6 +269,19 @@ private:
     engine::Ref<Board> board_;
 };
 
+// Shows the version label's text once its check has run.
+class VersionLabelFollower : public engine::Component {
+public:
+    engine::Ref<versionName> version;
+    engine::Ref<engine::Label> label;
+
+protected:
+    void lateUpdate() override {
+        if (version && label && !version->versionNumberText.empty() && label->text != version->versionNumberText)
+            label->text = version->versionNumberText;
+    }
+};
+
 // A screen panel: covers the canvas, hidden until shown.
 GameObject& screenPanel(UiBuild& ui, GameObject& parent, const std::string& name, bool slides,
                         const engine::Ref<GameObject>& inputMask, GameObject& canvas) {
@@ -222,6 +311,47 @@ IncrementalText& headerCounter(UiBuild& ui, GameObject& parent, const std::strin
     label.alignment = engine::TextAlignment::Left;
     label.color = Color::white();
     return label.gameObject().addComponent<IncrementalText>();
+}
+
+// A tab of the quick options: its outline, filled while its page is the one shown.
+engine::Toggle& optionsTab(UiBuild& ui, engine::ToggleGroup& group, const std::string& name, const std::string& key,
+                           Vec2 position) {
+    GameObject& tab = ui.rect(group.gameObject(), name, kTopLeft, position, {150, 70});
+    engine::Image& outline = ui.image(tab, Color::white(), "ui/button_outline");
+    outline.type = engine::Image::Type::Sliced;
+    auto& toggle = tab.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &outline;
+    engine::Image& filled = ui.image(ui.stretch(tab, "Selected"), Color::white(), "ui/button");
+    filled.type = engine::Image::Type::Sliced;
+    filled.raycastTarget = false;
+    toggle.graphic = &filled;
+    ui.textKey(tab, "Label", key, kCenter, {0, 0}, {140, 60}, 28).raycastTarget = false;
+    toggle.setGroup(&group);
+    return toggle;
+}
+
+// A page of the quick options in its frame; until its own content fills it,
+// it says what it will hold.
+engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::string& name, const std::string& key) {
+    GameObject& page = ui.rect(panel, name, kCenter, {0, -50}, {480, 800});
+    engine::Image& frame = ui.image(page, Color::white(), "ui/frame");
+    frame.type = engine::Image::Type::Sliced;
+    frame.raycastTarget = false;
+    ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
+    return page;
+}
+
+// The frame round the level in progress on a painting's picture, `outset`
+// units outside its cells; the thumbnail places and shows it.
+engine::Image& continueFrame(UiBuild& ui, GameObject& picture, float outset, float pixelsPerUnit) {
+    GameObject& object = ui.stretch(picture, "ContinueFrame");
+    object.transform().sizeDelta = {2 * outset, 2 * outset};
+    engine::Image& frame = ui.image(object, Color::white(), "ui/frame_empty");
+    frame.type = engine::Image::Type::Sliced;
+    frame.pixelsPerUnitMultiplier = pixelsPerUnit;
+    frame.raycastTarget = false;
+    object.setActive(false);
+    return frame;
 }
 
 // The painting widget of the level-selection wall.
@@ -255,6 +385,7 @@ engine::Prefab paintingTemplate() {
         grid.constraintCount = 1;
         auto& thumbnail = object.addComponent<PaintThumbnail>();
         thumbnail.paintedImage = &pictureImage;
+        thumbnail.continueFrame = &continueFrame(ui, picture, 2, LevelSelectionWallScale);
         thumbnail.gridLayoutGroup = &grid;
         if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
         object.addComponent<PaintingTileLink>().painting = &painting;
@@ -339,6 +470,8 @@ engine::GameObject* GameScene::launchMenu() const { return screens ? screens->la
 engine::GameObject* GameScene::titleMenu() const { return screens ? screens->titleMenu.get() : nullptr; }
 
 std::unique_ptr<GameScene> GameScene::build(engine::Scene& scene, GameSceneSettings settings) {
+    if (settings.assetsFolder.empty())
+        engine::Log::error("GameScene: no assets folder given; the game has no pictures, sounds or built-in content");
     std::unique_ptr<GameScene> game(new GameScene(scene, std::move(settings)));
     if (!game->settings_.storage) {
         game->ownStorage_ = std::make_unique<engine::Storage>(engine::Application::persistentDataPath());
@@ -421,6 +554,23 @@ void GameScene::buildAll() {
     content->events.SaveStoryLevelsSO = [this] { saves->SaveStoryLevelsSO(); };
     content->events.SaveTextSO = [this] { saves->SaveTextSO(); };
     content->events.appendLog = [this](const std::string& marker) { saves->logs += marker; };
+    // A group's title button waits while the group downloads.
+    auto groupButton = [](Constants_quilmar::PAINTING_GROUP group) -> ButtonDisplayGallery* {
+        ScreensManager* s = ScreensManager::instance;
+        if (!s) return nullptr;
+        switch (group) {
+            case Constants_quilmar::BASIC_PAINTING: return s->basicPaintingsButton.get();
+            case Constants_quilmar::FRESCO_PAINTING: return s->frescoPaintingsButton.get();
+            case Constants_quilmar::BRIMSEL_PAINTING: return s->brimselPaintingsButton.get();
+            default: return s->yearPaintingsButton.get();
+        }
+    };
+    content->events.WaitForSynchro = [groupButton](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* button = groupButton(group)) button->WaitForSynchro();
+    };
+    content->events.SynchroDone = [groupButton](Constants_quilmar::PAINTING_GROUP group) {
+        if (ButtonDisplayGallery* button = groupButton(group)) button->SynchroDone();
+    };
     content->events.catSpeak = [](const std::string& text, float seconds) {
         if (CatAvatar::Instance) CatAvatar::Instance->Speak(text, seconds);
     };
@@ -440,6 +590,17 @@ void GameScene::buildAll() {
     SoundLibrary::fill(*sound, settings_.assetsFolder);
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
+    remoteConfig = &scene.createObject("RemoteConfig", &managers)
+                        .addComponent<ApplyRemoteConfigSettings>(*settings_.storage, content->server.host());
+    remoteConfig->targets.remoteMadnessSeason = [](const std::string& season) {
+        if (ScreensManager::instance) ScreensManager::instance->RemoteMadnessSeason(season);
+    };
+    remoteConfig->targets.remoteVersion = [this](const std::string& remote) {
+        if (!versionLabel) return;
+        versionLabel->remoteVersionNumber = remote;
+        // The answer came after the title's check: the label follows it.
+        if (versionLabel->gameObject().activeInHierarchy()) versionLabel->checkVersion();
+    };
     auto& camera = scene.createObject("MainCamera", &managers).addComponent<MainCamera>();
     screens = &scene.createObject("ScreensManager", &managers).addComponent<ScreensManager>();
     popups = &scene.createObject("PopupManager", &managers).addComponent<PopupManager>();
@@ -543,6 +704,7 @@ void GameScene::buildAll() {
     continueImage.raycastTarget = false;
     auto& continueThumbnail = continuePicture.addComponent<PaintThumbnail>();
     continueThumbnail.paintedImage = &continueImage;
+    continueThumbnail.continueFrame = &continueFrame(ui, continuePicture, 8, 1);
     continueThumbnail.screens = screensLink_.get();
     title->basicContinuePainting = &continueThumbnail;
     GameObject& story = ui.rect(titleScreen, "StoryButton", kBottom, {250, 300}, {120, 120});
@@ -564,6 +726,19 @@ void GameScene::buildAll() {
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
     title->newShopCat = &newShopCat;
+    // The version label, checked against the remote version when the title first shows.
+    auto& version = titleScreen.addComponent<versionName>();
+    auto& versionFollower = titleScreen.addComponent<VersionLabelFollower>();
+    versionFollower.version = &version;
+    versionFollower.label = &ui.label(titleScreen, "Version", "", kBottom, {250, 60}, {220, 36}, 22);
+    GameObject& versionWarning = ui.textKey(titleScreen, "VersionWarning", "version_outdated", kTop, {0, -278}, {700, 36}, 24).gameObject();
+    versionWarning.setActive(false);
+    version.WarningMessage = &versionWarning;
+    GameObject& smallWarning =
+        ui.textKey(titleScreen, "SmallVersionWarning", "version_outdated_small", kBottom, {250, 95}, {220, 30}, 20).gameObject();
+    smallWarning.setActive(false);
+    version.SmallWarningMessage = &smallWarning;
+    versionLabel = &version;
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
@@ -637,6 +812,7 @@ void GameScene::buildAll() {
     auto& photoImage = ui.image(photo, Color::white());
     ui.image(ui.stretch(photo, "Frame"), Color::white());
     levelSelection = &wall.addComponent<LevelSelection>();
+    wall.addComponent<PrepareLevelSelection>();
     levelSelection->levelButtonTemplate = paintingTemplate();
     levelSelection->content = &wallContent;
     levelSelection->selectedContent = &selected;
@@ -654,6 +830,8 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
+    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kCenter, {0, 0},
+                                          {520, 100}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
@@ -688,6 +866,7 @@ void GameScene::buildAll() {
     board->services.sound = sound;
     board->services.playerData = game;
     board->services.screens = screens;
+    BoardCornerFollower* catSeatFollower = nullptr;  // linked to the header and back button once they exist
     if (settings_.boardDisplay) {
         board->services.display = settings_.boardDisplay;
     } else {
@@ -696,6 +875,8 @@ void GameScene::buildAll() {
         widget.setParent(&levelView, false);
         // A little above the middle: the tallest boards then clear the pencil bar.
         widget.transform().setAnchoredPosition({0, 25});
+        // Two fingers (or Ctrl and the wheel) zoom the board.
+        widget.addComponent<GamePanelHandler>();
         BoardUI* boardUI = widget.getComponent<BoardUI>();
         boardUI->canvasUI = &canvasObject;
         boardUI->board = board;
@@ -714,9 +895,12 @@ void GameScene::buildAll() {
         }
         board->services.display = boardUI;
         board->boardUI = boardUI;
-        // The cat sits in the grid's corner cell, at that cell's size.
-        if (boardUI->catBaground) game->catBaground = &boardUI->catBaground->gameObject();
-        levelView.addComponent<BoardCornerFollower>().link(*game, *boardUI);
+        // The cat sits in the grid's corner cell, as large as the part of it
+        // that the header, the back button and the screen's edge leave free.
+        GameObject& seat = ui.rect(levelView, "CatSeat", kCenter, {0, 0}, {10, 10});
+        game->catBaground = &seat;
+        catSeatFollower = &levelView.addComponent<BoardCornerFollower>();
+        catSeatFollower->link(*game, *boardUI, seat, {});
     }
     auto backdrop = [&](const char* name, const char* sprite) {
         GameObject& o = ui.stretch(levelView, name);
@@ -833,6 +1017,9 @@ void GameScene::buildAll() {
     game->hypotheseButton->spriteOff = boardPictures.hypothesisOff;
     hypothesisToggle.onValueChanged.addPersistentListener(*game, [this](bool on) { game->Hypothese(on); });
     header->HypotheseButton = &hypothesisObject;
+    widgets.undoButton = &ui.iconButton(gamePart, "UndoButton", "undo", kTopLeft, {490, -20}, {90, 90},
+                                        [this] { game->Undo(); });
+    game->btUndo = &widgets.undoButton->gameObject();
     IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});
     header->RandomProScore = &score.gameObject();
     header->RandomProScore->setActive(false);
@@ -848,6 +1035,9 @@ void GameScene::buildAll() {
                                         [] { ScreensManager::instance->Back(); });
     widgets.backButton->gameObject().setActive(false);
     s.backButton = &widgets.backButton->gameObject();
+    if (catSeatFollower)
+        catSeatFollower->link(*game, *board->boardUI.get(), *game->catBaground.get(),
+                              {&headerObject, &widgets.backButton->gameObject()});
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
@@ -860,12 +1050,14 @@ void GameScene::buildAll() {
     optionsObject.setActive(false);
     ui.image(optionsObject, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     Options* quickOptions = &optionsObject.addComponent<Options>();
-    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -30}, {150, 70});
-    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {185, -30}, {150, 70});
-    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {350, -30}, {150, 70});
-    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -50}, {480, 800});
+    // The tabs are one group: one of them on, its page the one shown.
+    auto& tabs = ui.rect(optionsObject, "Tabs", kTop, {0, 0}, {520, 100}).addComponent<engine::ToggleGroup>();
+    quickOptions->custoToggle = &optionsTab(ui, tabs, "CustoTab", "tab_custo", {20, -15});
+    quickOptions->themeToggle = &optionsTab(ui, tabs, "ThemeTab", "tab_theme", {185, -15});
+    quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
+    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "quick_custo_soon");
+    quickOptions->themeContent = &optionsPage(ui, optionsObject, "ThemeContent", "quick_theme_soon");
+    quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
     for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
         (*page)->setActive(false);
@@ -928,6 +1120,11 @@ void GameScene::buildAll() {
         return engine::Ref<GameObject>(&sub);
     };
     info.connexionPanel = subPanel("ConnexionPanel");
+    GameObject& waiting = ui.rect(*info.connexionPanel, "ConnectWaitingCircle", kCenter, {0, -150}, {90, 90});
+    ui.image(waiting, Color::white(), "ui/icons/restart").raycastTarget = false;
+    waiting.addComponent<LoadingCircle>();
+    waiting.setActive(false);
+    widgets.connectWaitingCircle = &waiting;
     info.connexionConfirm = subPanel("ConnexionConfirm");
     info.connexionModule = subPanel("ConnexionModule");
     info.supportPanel = subPanel("SupportPanel");
@@ -941,6 +1138,9 @@ void GameScene::buildAll() {
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
     info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
+    // Its text may carry a link (a support page): a tap on the link's words opens it.
+    info.labelTextContent->raycastTarget = true;
+    info.labelTextContent->gameObject().addComponent<LinkHandler>();
     widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
                                       [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
     info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);
@@ -1020,6 +1220,8 @@ void GameScene::buildAll() {
     s.onReloadScene = [reloader] {
         if (reloader) reloader->request();
     };
+
+    madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.

@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
 
+class ApplyRemoteConfigSettings;
 class Board;
 class BoardDisplay;
 class CatAvatar;
@@ -23,11 +24,13 @@ class LaunchManager;
 class LevelSelection;
 class PoolManager;
 class PopupManager;
+class RandomManager;
 class ScreensGameLink;
 class ScreensManager;
 class SoundManager;
 class TitleScreen;
 class TopHeader;
+class versionName;
 
 namespace engine {
 class KeyValueStore;
@@ -41,7 +44,7 @@ class Storage;
 struct GameSceneSettings {
     engine::Storage* storage = nullptr;  // none: the app's persistent data folder
     engine::KeyValueStore* keyValueStore = nullptr;
-    std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR;
+    std::filesystem::path assetsFolder;  // the game's data files; the program gives it
     std::optional<GameServer> server;  // none: the configured game server
     // The board's on-screen part (BoardUI); none: the cells are not laid out.
     BoardDisplay* boardDisplay = nullptr;
@@ -78,15 +81,21 @@ public:
     LevelSelection* levelSelection = nullptr;
     Game* game = nullptr;
     Board* board = nullptr;
+    RandomManager* madness = nullptr;  // Game::randomScreen
+
+    ApplyRemoteConfigSettings* remoteConfig = nullptr;
+    engine::Ref<versionName> versionLabel;  // on the title screen
 
     // Widgets a player uses, for drivers and tests.
     struct Widgets {
         engine::Ref<engine::Button> launchButton, skipTutoButton;
         engine::Ref<engine::Button> basicGallery, yearsGallery, frescoGallery, weeklyGallery, playButton;
         engine::Ref<engine::Button> continueButton, deleteContinueButton, optionsButton, shopButton;
-        engine::Ref<engine::Button> backButton, pauseButton, quickOptionsButton, personnalButton;
-        engine::Ref<engine::Button> replayButton;
+        engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
+        engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+        // The sign-in's waiting circle, on the popup's sign-in panel; hidden until a sign-in shows it.
+        engine::Ref<engine::GameObject> connectWaitingCircle;
     } widgets;
 
     // The screens' objects, by the switcher's names.

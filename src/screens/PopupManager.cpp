@@ -371,6 +371,15 @@ void PopupManager::displayScreenShot() {
 
 // ---- dialogs of the catalogue ----
 
+void PopupManager::displayTicketinformation() {
+    if (!popupInfo) return;
+    popupInfo->HideAll();
+    displayLabelAndText(text("how_to_ticket"), text("ticket_information"));
+    setAction(popupInfo->buttonCancel, [this] { closePopup(); });
+    backAction_ = [this] { closePopup(); };
+    rebuildLayout();
+}
+
 void PopupManager::displayPopupInfoNotif(const std::string& notif) {
     if (!popupInfo) return;
     popupInfo->HideAll();

@@ -89,6 +89,8 @@ public:
 
     // --- Dialogs of the catalogue the screens need.
     void displayPopupInfoNotif(const std::string& notif);
+    // A madness run wanted a ticket the player does not have.
+    void displayTicketinformation();
     void displayPopupConfirmErasePainting();
     // Whether the changes made in hypothesis mode are kept: Ok keeps them,
     // No (and the back key) throws them away; the board's tools answer.

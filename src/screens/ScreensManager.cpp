@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "data/BrimselWeekCheck.h"
+#include "data/ContentManager.h"
 #include "data/DataContext.h"
+#include "data/SaveManager.h"
 #include "data/LocalInfo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -201,6 +204,14 @@ void ScreensManager::RemoteMadnessSeason(const std::string& value) {
         settings->currentMadnessScore = 0;
     }
     remoteMadnessSeason = value;
+}
+
+void ScreensManager::RedownloadAllLevels() {
+    if (!ContentManager::instance || !SaveManager::Instance) {
+        engine::Log::error("nothing re-downloaded: the content or the save manager is missing");
+        return;
+    }
+    BrimselWeekCheck::RedownloadAllLevels(SaveManager::Instance->storage(), *ContentManager::instance);
 }
 
 // ---- what the board asks ----

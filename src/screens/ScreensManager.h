@@ -166,6 +166,10 @@ public:
     const std::string& RemoteMadnessSeason() const { return remoteMadnessSeason; }
     void RemoteMadnessSeason(const std::string& value);
 
+    // --- The re-download button: the story folder goes, then every
+    // downloaded level is thrown away and downloaded again.
+    void RedownloadAllLevels();
+
     bool ShouldUseTopCutoutMask() const { return false; }
     float DisplayScreenTransition() const { return 0.01f; }
 

@@ -279,7 +279,10 @@ TEST_F(SideFiles, TheMadnessRunIsSavedWholeAndRestoredThroughTheMadnessMode) {
     run.bonusCount = 2;
     saves->hooks.updateMadnessSave = [&](MadnessSave& save) { save = run; };
     std::vector<MadnessSave> restored;
-    saves->hooks.chargeMadnessOnGame = [&](MadnessSave& save) { restored.push_back(save); };
+    saves->hooks.chargeMadnessOnGame = [&](MadnessSave& save) {
+        restored.push_back(save);
+        return true;
+    };
     std::vector<bool> launched;
     saves->hooks.launchRandomProLevels = [&](bool fromButton) { launched.push_back(fromButton); };
 
@@ -299,6 +302,46 @@ TEST_F(SideFiles, TheMadnessRunIsSavedWholeAndRestoredThroughTheMadnessMode) {
     EXPECT_FALSE(saves->actualMadnessSave.didNotSeetheNextLevel);
     EXPECT_FALSE(saves->IsManessSaveChargeable());
     EXPECT_EQ(restored.size(), 2u);
+}
+
+TEST_F(SideFiles, ARunTheMadnessModeRefusesIsDeletedAndNeverResumed) {
+    saves->hooks.updateMadnessSave = [](MadnessSave& save) { save.didNotSeetheNextLevel = true; };
+    saves->hooks.chargeMadnessOnGame = [](MadnessSave&) { return false; };
+    bool launched = false;
+    saves->hooks.launchRandomProLevels = [&](bool) { launched = true; };
+    saves->DoAMadnessSavebackUp();
+    ASSERT_TRUE(storage.exists("MadnessSave.dat"));
+
+    LogCapture log;
+    EXPECT_FALSE(saves->IsManessSaveChargeable());
+    EXPECT_FALSE(storage.exists("MadnessSave.dat"));
+    EXPECT_TRUE(log.contains("no run that can be resumed"));
+    saves->DoAMadnessSavebackUp();
+    saves->chargeMadnessSaveButton();
+    EXPECT_FALSE(launched);
+}
+
+TEST_F(SideFiles, AMadnessRunWriteCutShortKeepsTheRunBefore) {
+    MadnessSave first;
+    first.randomTurn = 2;
+    first.didNotSeetheNextLevel = true;
+    MadnessSave second = first;
+    second.randomTurn = 3;
+    MadnessSave* next = &first;
+    saves->hooks.updateMadnessSave = [&](MadnessSave& save) { save = *next; };
+    saves->hooks.chargeMadnessOnGame = [](MadnessSave&) { return true; };
+    saves->DoAMadnessSavebackUp();
+
+    // The process dies half-way through writing the next turn's run.
+    next = &second;
+    storage.setHook([](engine::StorageStep step, const std::string&) {
+        if (step == engine::StorageStep::TempHalfWritten) throw std::runtime_error("killed");
+        return true;
+    });
+    EXPECT_THROW(saves->DoAMadnessSavebackUp(), std::runtime_error);
+    storage.setHook({});
+    ASSERT_TRUE(saves->IsManessSaveChargeable());
+    EXPECT_EQ(saves->actualMadnessSave.randomTurn, 2);
 }
 
 TEST_F(SideFiles, WithoutTheMadnessModeNoRunIsWritten) {

@@ -234,6 +234,17 @@ TEST_F(SaveManagerTest, TempFilesOfStoppedWritesAreRemovedAtStart) {
     EXPECT_EQ(raw("StoryFolder/ab12.dat"), "kept");
     EXPECT_EQ(again.playerInfo.coins, 12);
     EXPECT_EQ(again.logs, "SaveInitiated");
+
+    // A whole twin beside a broken save is the only copy: when it cannot be
+    // renamed at this start it stays for the next one.
+    ASSERT_TRUE(storage.copy(again.filename, again.filenametemp));
+    plant(again.filename, "garbage");
+    failAt(StorageStep::Rename);
+    start();
+    storage.setHook(nullptr);
+    EXPECT_TRUE(storage.isFile("SavedQuilmartemp.txt"));
+    EXPECT_EQ(start().playerInfo.coins, 12);
+    EXPECT_FALSE(storage.isFile("SavedQuilmartemp.txt"));
 }
 
 TEST_F(SaveManagerTest, AFirstSaveKilledBeforeItsRenameIsRecoveredFromTheTempTwin) {

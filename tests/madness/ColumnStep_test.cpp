@@ -84,3 +84,25 @@ TEST(ColumnStep, StopsWhenCancelledAndStaysSmallOnWideColumns) {
     EXPECT_FALSE(RM::getSinglePossibilitiesLiteral(open, {}, 10'000, &literal).has_value());
     EXPECT_TRUE(literal.literalCutShort);
 }
+
+// Columns of every length the generator takes, shaped as in play (most cells
+// narrowed to one or two colours, some still open): the choices are pinned,
+// so a faster step must make exactly the levels this one made.
+TEST(ColumnStep, ChoicesOnLongColumnsArePinned) {
+    engine::SeededRandom random(20);
+    std::uint64_t digest = 1469598103934665603ull;
+    std::string first;
+    for (int trial = 0; trial < 310; ++trial) {
+        const int rows = 1 + trial % RM::MAX_SIDE;
+        std::vector<int> masks;
+        for (int r = 0; r < rows; ++r) {
+            const int kind = random.range(0, 10);
+            masks.push_back(kind < 4 ? 1 << random.range(0, 4) : kind < 9 ? random.range(1, 16) : 0xF);
+        }
+        const std::string chosen = colours(RM::getSinglePossibilities(column(masks), {}));
+        if (trial == RM::MAX_SIDE - 1) first = chosen;
+        for (char ch : chosen + "|") digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    }
+    EXPECT_EQ(first, "1001200000230101130100120230111");
+    EXPECT_EQ(digest, 11069968138369416532ull);
+}

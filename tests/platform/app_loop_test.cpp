@@ -32,6 +32,7 @@ struct FakeWindow : HeadlessBackend {
     std::chrono::nanoseconds work = 2ms;
     int polls = 0;
     std::vector<int> stallAt;
+    std::chrono::nanoseconds stall = 100ms;
     explicit FakeWindow(FakeClock& c) : clock(c) {}
     bool realTime() const override { return true; }
     void pollInput(Scene& scene) override {
@@ -41,7 +42,7 @@ struct FakeWindow : HeadlessBackend {
         HeadlessBackend::present(scene);
         clock.current += work;
         for (int frame : stallAt)
-            if (static_cast<int>(framesPresented()) == frame) clock.current += 100ms;
+            if (static_cast<int>(framesPresented()) == frame) clock.current += stall;
     }
 };
 
@@ -118,19 +119,47 @@ TEST(PacedLoop, EachFrameWaitsForItsTurnAndInputComesFirst) {
     EXPECT_EQ(watcher.downFrames, (std::vector<std::uint64_t>{3}));
 }
 
-TEST(PacedLoop, AStallDoesNotMakeFramesRushToCatchUp) {
-    Scene scene;
-    FakeClock clock;
-    FakeWindow window(clock);
-    window.stallAt = {5};
-    GameLoop loop(scene, window, &clock);
-    loop.runFor(20.0 / 60);
-    // Five waits before the stall, then none for the stalled frame, then a wait
-    // before every following frame, a period apart.
-    ASSERT_EQ(clock.sleeps.size(), 19u);
-    for (std::size_t k = 6; k < clock.sleeps.size(); ++k) {
-        const auto gap = clock.sleeps[k] - clock.sleeps[k - 1];
-        EXPECT_GT(gap, 16ms) << k;
-        EXPECT_LT(gap, 17ms) << k;
+// Each frame's step and the fixed steps run in it.
+struct StepWatcher : Component {
+    std::vector<float> steps;
+    int fixedSteps = 0;
+    void fixedUpdate() override { ++fixedSteps; }
+    void update() override { steps.push_back(scene().time().deltaTime); }
+};
+
+// A stalled frame's real time reaches the game in the next frame's step (so
+// timers keep real time) and the fixed steps catch up in it; the frames after
+// it do not rush, and a very long stall counts as the longest step only.
+TEST(PacedLoop, AStallReachesTheGameInOneStepAndFramesDoNotRush) {
+    struct Case {
+        std::chrono::milliseconds stall;
+        double expectedStep;
+    };
+    const Case cases[] = {{100ms, 0.102}, {5000ms, GameLoop::MAX_STEP}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stall.count());
+        Scene scene;
+        auto& watcher = scene.createObject("watcher").addComponent<StepWatcher>();
+        FakeClock clock;
+        FakeWindow window(clock);
+        window.stallAt = {5};
+        window.stall = c.stall;
+        GameLoop loop(scene, window, &clock);
+        loop.runFor(40.0 / 60);
+
+        // Frame 6 starts the 2 ms of frame 5's work and its stall after frame 5 began.
+        ASSERT_GT(watcher.steps.size(), 6u);
+        for (std::size_t k = 0; k < watcher.steps.size(); ++k)
+            EXPECT_NEAR(watcher.steps[k], k == 5 ? c.expectedStep : 1.0 / 60, 1e-4) << "frame " << k + 1;
+        // Game time went by as real time did, and the fixed steps with it.
+        EXPECT_NEAR(scene.time().time, 40.0 / 60, 1.0 / 60 + 1e-4);
+        EXPECT_NEAR(watcher.fixedSteps, scene.time().time / scene.time().fixedDeltaTime, 1.0);
+        // No rush: every frame after the stall waits its turn, a period apart.
+        const std::size_t before = clock.sleeps.size() - (watcher.steps.size() - 6);
+        for (std::size_t k = before + 1; k < clock.sleeps.size(); ++k) {
+            const auto gap = clock.sleeps[k] - clock.sleeps[k - 1];
+            EXPECT_GT(gap, 16ms) << k;
+            EXPECT_LT(gap, 17ms) << k;
+        }
     }
 }

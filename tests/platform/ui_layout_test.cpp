@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "UiTestScene.h"
+#include "platform/core/Routine.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -108,6 +109,56 @@ TEST(UiLayout, LayoutsRebuildAtTheEndOfEveryFrame) {
     EXPECT_NEAR(added.transform().anchoredPosition().x, 333, 1e-3f);
 }
 
+namespace {
+
+// Counts the layout pass's visits.
+struct CountingLayout : LayoutController {
+    int rebuilds = 0;
+    void rebuild() override { ++rebuilds; }
+    int passOrder() const override { return 0; }
+};
+
+// Adds a cell to the grid at the end of its first frame, after every update.
+struct LateAdder : Component {
+    GameObject* grid = nullptr;
+    GameObject* added = nullptr;
+    void start() override { startRoutine(addAtEndOfFrame()); }
+    Routine addAtEndOfFrame() {
+        co_await endOfFrame();
+        added = &scene().createObject("added at the end of the frame", grid);
+        added->transform().setAnchoredPosition({333, 333});
+    }
+};
+
+}  // namespace
+
+// One layout pass a frame, as the frame's last step: what end-of-frame work
+// changed is laid out in the same frame, and drawing that frame does not lay
+// it out again unless the screen changed meanwhile.
+TEST(UiLayout, TheLayoutPassRunsOnceAFrameAfterTheFramesLastWork) {
+    GridScene ui(1);
+    auto& counter = ui.gridObject->addComponent<CountingLayout>();
+    auto& adder = ui.scene.createObject("adder").addComponent<LateAdder>();
+    adder.grid = ui.gridObject;
+    auto& layouts = ui.scene.system<LayoutRebuilder>();
+
+    layouts.layOutForDrawing(ui.scene);  // drawn before any frame ran: laid out for it
+    EXPECT_EQ(counter.rebuilds, 1);
+
+    ui.frame();
+    ASSERT_NE(adder.added, nullptr);
+    expectRect(adder.added->transform().worldRect(), ui.cellRect(1, 0), "added at the end of the frame");
+    EXPECT_EQ(counter.rebuilds, 2);
+    layouts.layOutForDrawing(ui.scene);
+    EXPECT_EQ(counter.rebuilds, 2);
+
+    ui.scene.screen() = {720, 1280};
+    layouts.layOutForDrawing(ui.scene);
+    EXPECT_EQ(counter.rebuilds, 3);
+    ui.frame();
+    EXPECT_EQ(counter.rebuilds, 4);
+}
+
 TEST(UiLayout, VerticalListWithAFitterGrowsWithItsChildren) {
     UiTestScene ui;
     GameObject& list = ui.rect("list", 100, 1000, 300, 10);
@@ -187,4 +238,34 @@ TEST(UiLayout, HorizontalRowSpreadsSlotsWhenForcedToExpand) {
     group.rebuild();  // packed and centred as a block
     expectRect(a.transform().worldRect(), {150, 40, 50, 20}, "packed a");
     expectRect(b.transform().worldRect(), {200, 40, 50, 20}, "packed b");
+}
+
+// A rich-text label's links, where the window draws their words: the hit test the popups' links use.
+TEST(UiLayout, TheLinkUnderAPointIsTheOneWhoseWordsAreThere) {
+    UiTestScene ui;
+    GameObject& box = ui.rect("text", 100, 500, 600, 200);
+    auto& label = box.addComponent<Label>();
+    label.fontSize = 30;
+    label.alignment = TextAlignment::TopLeft;
+    label.text = "Read <link=\"https://example.org/faq\"><u>the questions</u></link> or <link=mail>write</link>";
+    Canvas::forceUpdateCanvases(ui.scene);
+
+    const std::vector<TextLinkArea> areas = textLinkAreas(label);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0].id, "https://example.org/faq");
+    EXPECT_EQ(areas[1].id, "mail");
+    const Rect faq = areas[0].area, mail = areas[1].area;
+    EXPECT_GT(faq.x, 100 + 20) << "after \"Read \"";
+    EXPECT_GT(mail.x, faq.x + faq.width + 20) << "after \" or \"";
+    EXPECT_NEAR(faq.y + faq.height, 700, 1) << "on the first line, at the top of the box";
+    EXPECT_GT(faq.width, 100);
+
+    EXPECT_EQ(textLinkAt(label, faq.center()), "https://example.org/faq");
+    EXPECT_EQ(textLinkAt(label, mail.center()), "mail");
+    EXPECT_EQ(textLinkAt(label, {105, faq.center().y}), std::nullopt) << "on \"Read\"";
+    EXPECT_EQ(textLinkAt(label, {(faq.x + faq.width + mail.x) / 2, faq.center().y}), std::nullopt) << "between";
+    EXPECT_EQ(textLinkAt(label, {faq.center().x, 520}), std::nullopt) << "below the line";
+
+    label.richText = false;
+    EXPECT_TRUE(textLinkAreas(label).empty()) << "a plain label shows its tags and has no links";
 }

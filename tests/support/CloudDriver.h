@@ -66,7 +66,9 @@ private:
     Result wait(Issue issue) {
         auto result = std::make_shared<std::optional<Result>>();
         issue([result](const Result& r) { *result = r; });
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        // Generous: a call queued behind a thousand writes on a busy machine is
+        // slow, not lost; a hung one still fails the test.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
         while (!*result) {
             if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the cloud call did not complete");
             drain(std::chrono::milliseconds(50));

@@ -1,6 +1,8 @@
 #include "platform/app/GameLoop.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "platform/app/ScreenCapture.h"
 #include "platform/core/Scene.h"
@@ -10,6 +12,8 @@ namespace engine {
 namespace {
 constexpr int kDefaultFrameRate = 60;
 constexpr double kTimeEpsilon = 1e-9;
+// How far off its turn a frame may start and still count as on time (a sleep's jitter).
+constexpr double kOnTime = 0.001;
 }  // namespace
 
 GameLoop::GameLoop(Scene& scene, Backend& backend, FrameClock* clock)
@@ -36,12 +40,31 @@ void GameLoop::passHints() {
     hintsSent_ = true;
 }
 
-void GameLoop::frame() {
+void GameLoop::frame() { frame(frameDeltaTime()); }
+
+void GameLoop::frame(float dt) {
     backend_.pollInput(scene_);
     passHints();
-    scene_.step(frameDeltaTime());
+    scene_.step(dt);
     backend_.present(scene_);
     ++framesRun_;
+}
+
+float GameLoop::realStep(FrameClock::TimePoint frameStart) {
+    const float nominal = frameDeltaTime();
+    if (!lastFrameStart_) {
+        lastFrameStart_ = frameStart;
+        return nominal;
+    }
+    const double owed = unstepped_ + std::chrono::duration<double>(frameStart - *lastFrameStart_).count();
+    lastFrameStart_ = frameStart;
+    // A frame on time takes the exact step, so sixty of them make a second;
+    // its small lateness is carried and made up when it adds up.
+    double step = std::abs(owed - nominal) <= kOnTime ? nominal : std::clamp(owed, 0.0, MAX_STEP);
+    unstepped_ = owed - step;
+    // Past the longest step the time is lost, as after any stall.
+    if (unstepped_ > kOnTime || unstepped_ < -kOnTime) unstepped_ = 0;
+    return static_cast<float>(step);
 }
 
 template <class Done>
@@ -49,11 +72,16 @@ std::uint64_t GameLoop::loop(Done done) {
     const std::uint64_t first = framesRun_;
     const bool paced = backend_.realTime();
     FrameClock::TimePoint deadline = paced ? clock_.now() : FrameClock::TimePoint{};
+    lastFrameStart_.reset();  // the time between two runs is no game time
+    unstepped_ = 0;
     while (!scene_.quitRequested() && !done()) {
         const auto period = std::chrono::duration_cast<FrameClock::TimePoint::duration>(
             std::chrono::duration<double>(frameDeltaTime()));
-        frame();
-        if (!paced) continue;
+        if (!paced) {
+            frame();
+            continue;
+        }
+        frame(realStep(clock_.now()));
         deadline += period;
         const FrameClock::TimePoint now = clock_.now();
         if (now < deadline)

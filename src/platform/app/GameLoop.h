@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/app/Backend.h"
 #include "platform/app/FrameClock.h"
@@ -10,10 +11,12 @@ namespace engine {
 class Scene;
 
 // Runs the scene frame after frame: input from the backend, the frame-rate and
-// screen-sleep hints when they change, scene.step(1 / targetFrameRate), then
-// the frame shown. With a real-time backend each frame waits for its turn on
-// the real clock (the one place anything does); headless, game time runs as
-// fast as the machine allows. While the loop lives, the scene's
+// screen-sleep hints when they change, scene.step(dt), then the frame shown.
+// With a real-time backend each frame waits for its turn on the real clock
+// (the one place anything does) and dt is the real time since the previous
+// frame, at most MAX_STEP: a frame that stalls does not slow the game's timers
+// down, and the scene's fixed steps catch up from it. Headless, game time runs
+// as fast as the machine allows, 1 / targetFrameRate a frame. While the loop lives, the scene's
 // ScreenCapture reads the backend's screen; the scene must outlive the loop.
 class GameLoop {
 public:
@@ -23,7 +26,10 @@ public:
     GameLoop(const GameLoop&) = delete;
     GameLoop& operator=(const GameLoop&) = delete;
 
-    // One frame, without pacing.
+    // The longest step a frame takes after a stall (as long as a frame at 3 fps).
+    static constexpr double MAX_STEP = 1.0 / 3;
+
+    // One frame of 1 / targetFrameRate, without pacing.
     void frame();
     // Until the scene asks to quit. Returns the frames run.
     std::uint64_t run();
@@ -39,6 +45,9 @@ private:
     template <class Done>
     std::uint64_t loop(Done done);
     void passHints();
+    void frame(float dt);
+    // A real-time frame's step: the real time since the previous frame.
+    float realStep(FrameClock::TimePoint frameStart);
 
     Scene& scene_;
     Backend& backend_;
@@ -48,6 +57,8 @@ private:
     bool hintsSent_ = false;
     bool lastScreenMaySleep_ = true;
     int lastFrameRate_ = 0;
+    std::optional<FrameClock::TimePoint> lastFrameStart_;
+    double unstepped_ = 0;  // real time not yet run, a sleep's jitter, carried to the next frame
 };
 
 }  // namespace engine

@@ -14,6 +14,9 @@ public:
     virtual void earlyUpdate(Scene&) {}
     // After updates, routines and delayed calls, before end-of-frame routines.
     virtual void lateUpdate(Scene&) {}
+    // The frame's last step: after end-of-frame routines and the removal of
+    // destroyed objects, so nothing else runs before the frame is shown.
+    virtual void endOfFrame(Scene&) {}
     // An object is being destroyed: drop what refers to it.
     virtual void objectDestroyed(GameObject&) {}
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,13 @@ public:
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     // Text typed this frame (UTF-8); "\b" is a backspace, "\n" the return key.
     void typeText(const std::string& text) { typed_ += text; }
+    // The undo command of a keyboard (Ctrl+Z, Backspace), pressed this frame.
+    void undoKey() { undoPressedThisFrame_ = true; }
+
+    // A desktop's pinch (Ctrl and the mouse wheel): the zoom since it began, as
+    // a two-finger pinch's distance ratio is; none while there is none. It
+    // stays as fed until fed again.
+    void setWheelPinch(std::optional<float> scale) { wheelPinch_ = scale; }
 
     // Reading
     Vec2 mousePosition() const { return position_; }
@@ -40,6 +48,9 @@ public:
     bool backKeyDown() const { return backPressedThisFrame_; }
     bool backKeyUp() const { return backReleasedThisFrame_; }
     const std::string& inputString() const { return typed_; }
+    bool undoKeyDown() const { return undoPressedThisFrame_; }
+
+    std::optional<float> wheelPinch() const { return wheelPinch_; }
 
     // The back key's press and release of this frame have been answered:
     // nothing else reads them (the key's held state stays).
@@ -59,8 +70,10 @@ private:
     bool backHeld_ = false;
     bool backPressedThisFrame_ = false;
     bool backReleasedThisFrame_ = false;
+    bool undoPressedThisFrame_ = false;
     std::vector<Touch> touches_;
     std::string typed_;
+    std::optional<float> wheelPinch_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Scene.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
@@ -31,7 +32,25 @@ void runInOrder(std::vector<LayoutController*> list) {
 void LayoutController::onEnable() { scene().system<LayoutRebuilder>().registerLayout(*this); }
 void LayoutController::onDisable() { scene().system<LayoutRebuilder>().unregisterLayout(*this); }
 
-void LayoutRebuilder::lateUpdate(Scene&) { rebuildAll(); }
+void LayoutRebuilder::endOfFrame(Scene& scene) {
+    rebuildAll();
+    noteLaidOut(scene);
+}
+
+void LayoutRebuilder::layOutForDrawing(Scene& scene) {
+    scene.system<EventSystem>().arrangeCanvases();
+    const ScreenInfo& screen = scene.screen();
+    if (laidOutFrame_ == scene.time().frameCount && laidOutWidth_ == screen.width && laidOutHeight_ == screen.height)
+        return;
+    rebuildAll();
+    noteLaidOut(scene);
+}
+
+void LayoutRebuilder::noteLaidOut(Scene& scene) {
+    laidOutFrame_ = scene.time().frameCount;
+    laidOutWidth_ = scene.screen().width;
+    laidOutHeight_ = scene.screen().height;
+}
 
 void LayoutRebuilder::rebuildAll() {
     std::vector<LayoutController*> live;

@@ -6,6 +6,9 @@
 #include <dlfcn.h>
 #include <link.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -13,16 +16,19 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/window/DrawList.h"
 #include "platform/window/ScreenMapping.h"
 #include "platform/window/SdlAudioDevice.h"
 #include "platform/window/SdlCanvasRenderer.h"
 #include "platform/window/SdlLibrary.h"
 #include "platform/window/TouchTracker.h"
+#include "platform/window/WheelPinch.h"
 
 namespace engine {
 
@@ -56,6 +62,19 @@ void keepLoadedLibrariesToTheEnd() {
 #endif
 }
 
+// The GL driver allocates and frees its large buffers every frame. With the
+// allocator's defaults each free hands the top of the heap back to the system
+// and the next frame faults it in again, page by page (a thousand faults a
+// frame); fixed thresholds keep that memory in the process between frames.
+void keepFrameMemoryBetweenFrames() {
+#if defined(__GLIBC__)
+    constexpr int kMmapThreshold = 32 << 20;  // the largest the allocator takes on 64 bits
+    constexpr int kTrimThreshold = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
+#endif
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -82,6 +101,7 @@ struct SdlBackend::Impl {
     Scene* attached = nullptr;
 
     TouchTracker touches;
+    WheelPinch wheelPinch;
     bool touchesSeen = false;
     int targetFrameRate = 60;
     bool screenMaySleep = true;
@@ -140,6 +160,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
         whyNot = reason;
         return nullptr;
     }
+    keepFrameMemoryBetweenFrames();
     auto impl = std::make_unique<Impl>();
     impl->library = SdlLibrary::acquire();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -150,7 +171,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
 
     int width = 0, height = 0;
     windowSizeFor(screen, width, height);
-    impl->window = SDL_CreateWindow("Zarnikel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    impl->window = SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
         whyNot = "cannot open a window: " + SdlLibrary::lastError();
@@ -212,7 +233,7 @@ void SdlBackend::pollInput(Scene& scene) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                scene.requestQuit();
+                scene.requestClose();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -239,14 +260,25 @@ void SdlBackend::pollInput(Scene& scene) {
                 if (isBack(e.key.keysym.sym)) {
                     if (!e.key.repeat) input.backDown();
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    // Erases in a text field; elsewhere it takes back the last move.
                     input.typeText("\b");
+                    input.undoKey();
+                } else if (e.key.keysym.sym == SDLK_z && (e.key.keysym.mod & KMOD_CTRL)) {
+                    input.undoKey();
                 } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                     input.typeText("\n");
                 }
                 break;
             case SDL_KEYUP:
                 if (isBack(e.key.keysym.sym)) input.backUp();
+                if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) m.wheelPinch.ctrlReleased();
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                                    : e.wheel.y);
+                m.wheelPinch.wheel(notches, (SDL_GetModState() & KMOD_CTRL) != 0);
+                break;
+            }
             case SDL_TEXTINPUT:
                 input.typeText(e.text.text);
                 break;
@@ -257,6 +289,8 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
         }
     }
+    if ((SDL_GetModState() & KMOD_CTRL) == 0) m.wheelPinch.ctrlReleased();
+    input.setWheelPinch(m.wheelPinch.scale());
     if (m.touchesSeen) {
         input.setTouches(m.touches.frame());
         m.touchesSeen = !m.touches.empty();
@@ -270,8 +304,9 @@ void SdlBackend::present(Scene& scene) {
     m.lastPresent = start;
 
     if (!m.prepareFrame(scene.screen())) return;
-    // What a drawn frame shows: canvases placed on the screen and layouts done.
-    Canvas::forceUpdateCanvases(scene);
+    // What a drawn frame shows: canvases placed on the screen and layouts done
+    // (the frame's own layout pass has normally done them already).
+    scene.system<LayoutRebuilder>().layOutForDrawing(scene);
     m.lastCommands = buildDrawList(scene);
 
     SDL_SetRenderTarget(m.renderer, m.frame);

@@ -12,6 +12,13 @@ namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, 1.0f) * 255)); }
 
+bool allOpaque(const Texture2D& texture) {
+    const std::vector<std::uint8_t>& rgba = texture.data();
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
+
 }  // namespace
 
 SdlCanvasRenderer::SdlCanvasRenderer(SDL_Renderer* renderer) : renderer_(renderer), text_(renderer) {}
@@ -51,6 +58,7 @@ SDL_Texture* SdlCanvasRenderer::upload(const std::shared_ptr<Texture2D>& texture
         SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
         SDL_UpdateTexture(u.texture, nullptr, texture->data().data(), u.width * 4);
         u.revision = texture->appliedRevision();
+        u.opaque = allOpaque(*texture);
         u.filter = texture->filterMode;
         SDL_SetTextureScaleMode(u.texture, u.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         return u.texture;
@@ -62,8 +70,41 @@ SDL_Texture* SdlCanvasRenderer::upload(const std::shared_ptr<Texture2D>& texture
     if (u.revision != texture->appliedRevision()) {
         SDL_UpdateTexture(u.texture, nullptr, texture->data().data(), u.width * 4);
         u.revision = texture->appliedRevision();
+        u.opaque = allOpaque(*texture);
     }
     return u.texture;
+}
+
+std::size_t SdlCanvasRenderer::firstVisible(const std::vector<DrawCommand>& commands, int frameHeight, float scale) {
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    const float h = static_cast<float>(frameHeight);
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& cmd = commands[i];
+        if (cmd.text || cmd.triangles.size() != 6 || channel(cmd.color.a) != 255) continue;
+        // An upright rectangle: every corner at the extremes of x and y.
+        float x0 = cmd.triangles[0].position.x, x1 = x0, y0 = cmd.triangles[0].position.y, y1 = y0;
+        for (const DrawVertex& v : cmd.triangles) {
+            x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+        }
+        bool upright = true;
+        for (const DrawVertex& v : cmd.triangles)
+            upright = upright && (v.position.x == x0 || v.position.x == x1) && (v.position.y == y0 || v.position.y == y1);
+        // The target's last row and column may be a part of a screen point (its size is rounded up).
+        const float w = static_cast<float>(target.w) - 1, t = static_cast<float>(target.h) - 1;
+        if (!upright || x0 * scale > 0 || x1 * scale < w || (h - y1) * scale > 0 || (h - y0) * scale < t) continue;
+        if (cmd.clip) {
+            const Rect& c = *cmd.clip;
+            if (c.x > x0 || c.y > y0 || c.x + c.width < x1 || c.y + c.height < y1) continue;
+        }
+        if (cmd.texture) {
+            if (!upload(cmd.texture)) continue;
+            if (!textures_.at(cmd.texture.get()).opaque) continue;
+        }
+        return i;
+    }
+    return 0;
 }
 
 void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight, float scale) {
@@ -83,7 +124,8 @@ void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight, flo
 void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frameHeight, float scale) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     const float h = static_cast<float>(frameHeight);
-    for (const DrawCommand& cmd : commands) {
+    for (std::size_t i = firstVisible(commands, frameHeight, scale); i < commands.size(); ++i) {
+        const DrawCommand& cmd = commands[i];
         setClip(cmd, frameHeight, scale);
         if (cmd.text) {
             text_.draw(cmd, frameHeight, scale);

@@ -27,7 +27,8 @@ public:
     SdlCanvasRenderer& operator=(const SdlCanvasRenderer&) = delete;
 
     // `scale` turns screen points into target pixels: the frame may be drawn
-    // smaller than the screen when the window shows it smaller.
+    // smaller than the screen when the window shows it smaller. What lies
+    // under an opaque shape covering the whole target is not drawn.
     void draw(const std::vector<DrawCommand>& commands, int frameHeight, float scale = 1);
 
 private:
@@ -38,8 +39,13 @@ private:
         int width = 0, height = 0;
         FilterMode filter = FilterMode::Point;
         bool failed = false;
+        bool opaque = false;  // every uploaded pixel fully opaque
     };
     SDL_Texture* upload(const std::shared_ptr<Texture2D>& texture);
+    // Where drawing starts: at the last shape that covers the whole target
+    // with opaque pixels (a screen's full-screen picture), since nothing
+    // before it would show.
+    std::size_t firstVisible(const std::vector<DrawCommand>& commands, int frameHeight, float scale);
     void setClip(const DrawCommand& command, int frameHeight, float scale);
 
     SDL_Renderer* renderer_;
