@@ -830,8 +830,8 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
-    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kCenter, {0, 0},
-                                          {520, 100}, [] { ScreensManager::instance->RedownloadAllLevels(); });
+    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kBottom, {100, 70},
+                                          {520, 90}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
