@@ -55,6 +55,9 @@
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
 #include "screens/LinkHandler.h"
+#include "screens/MenuScreensBuild.h"
+#include "screens/RandomClassicHandler.h"
+#include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
@@ -585,6 +588,9 @@ void GameScene::buildAll() {
     // ---- 2. The save manager's set-up: the records every other manager reads.
     contentRoot.setActive(true);
     savesRoot.setActive(true);
+    // A stored battery saver is in force from the start: the switch the
+    // options screen shows is the frame rate the game runs at.
+    if (LocalInfo* local = DataContext::current().localInfo) local->setBatterySaverOn(local->batterySaverOn);
 
     // ---- 3. The other managers and the interface, wired while inactive.
     GameObject& managers = scene.createObject("Managers");
@@ -768,8 +774,15 @@ void GameScene::buildAll() {
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
-    ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
-              [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+    engine::Button& classicGalleries =
+        ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
+                  [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+    auto& randomClassic = playMenu.addComponent<RandomClassicHandler>();
+    randomClassic.ClassicPaintingsImage = &classicGalleries.gameObject();
+    randomClassic.randomClassicButton = &ui.iconButton(playMenu, "RandomClassic", "question", kCenter, {245, 100},
+                                                       {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
+                                             .gameObject();
+    randomClassic.randomClassicButton->setActive(false);
     ui.button(playMenu, "Madness", "menu_madness", kCenter, {0, -40}, {480, 110},
               [] { ScreensManager::instance->DisplayMadnessMenu(false); });
     s.playMenu = &playMenu;
@@ -849,15 +862,18 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
-    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kCenter, {0, 0},
-                                          {520, 100}, [] { ScreensManager::instance->RedownloadAllLevels(); });
+    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kBottom, {100, 70},
+                                          {520, 90}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
     statDetails.setActive(false);
     s.statDetails = &statDetails;
+    MenuScreensBuild::statScreen(ui, stats, statDetails);
     s.achievScreen = &screenPanel(ui, screensRoot, "AchievementsScreen", true, mask, canvasObject);
+    MenuScreensBuild::achievementsScreen(ui, *s.achievScreen);
     s.personnalScreen = &screenPanel(ui, screensRoot, "PersonnalScreen", true, mask, canvasObject);
+    MenuScreensBuild::personnalScreen(ui, *s.personnalScreen);
     GameObject& shop = screenPanel(ui, screensRoot, "ShopScreen", false, mask, canvasObject);
     s.shopScreen = &shop;
     s.shop = &buildShopScreen(ui, shop, [this] {
@@ -1081,6 +1097,7 @@ void GameScene::buildAll() {
         (*page)->setActive(false);
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
+    MenuScreensBuild::quickSettingsTab(ui, optionsObject, *quickOptions, game);
     s.quickOptions = quickOptions;
     QuickCustoCat& quickCusto = buildQuickCustoPanel(ui, *quickOptions->custoContent);
     quickCusto.shop = s.shop;
@@ -1093,6 +1110,8 @@ void GameScene::buildAll() {
     quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
     quickCustoPanel = &quickCusto;
     savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
+
+    MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
@@ -1238,6 +1257,12 @@ void GameScene::buildAll() {
     // The profile's calls out to the screens.
     context.events.chestWon = [](int type, const std::string& titleText, int quantity) {
         if (PopupManager* p = PopupManager::instance()) p->displayChestScreen(type, titleText, quantity);
+    };
+    // An achievement's reward item: owned at once, then shown on the reward panel.
+    AchievementManager::instance().giveRewardItem = [](const CustomisationSO::CommonItemClass& item,
+                                                       const std::string& title) {
+        if (PlayerInfo* player = DataContext::current().profile) player->Unlock(item);
+        if (PopupManager* p = PopupManager::instance()) p->displayRewardScreen(item, title);
     };
     context.events.headerTextsChanged = [](bool) {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->updateTextsLight();

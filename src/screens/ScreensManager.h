@@ -116,6 +116,10 @@ public:
     std::function<void()> onTrySaveOnline;
     // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;
+    // The leaderboard code (GalleryScore): shown or hidden, then filled with
+    // the weekly board (false) or the madness board (true).
+    std::function<void(bool active)> onScoreInterfaceActive;
+    std::function<void(bool madnessBoard)> onScoreMenuShown;
     // The leaderboards show the madness board (GalleryScore::madnessStandardInitiated).
     bool madnessScoresShown = false;
 
@@ -199,6 +203,9 @@ public:
     void quitstatMenu();
     void displayAchievements();
     void quitachievMenu();
+    // The leaderboards, only for a signed-in player (the notification otherwise).
+    void DisplayScoreMenu();
+    void DisplayMadnessScoreMenu();
     void quitScoreMenu(bool isFromMadness);
     void DisplayPersonnalScreen();
     void DisplayShopScreen();
@@ -207,7 +214,13 @@ public:
     // The shop opened on its coin page, unless that page is shown already.
     void DisplayShopCoin();
     void CloseShop();
+    // The quick options' shop button: a level in play is left first.
+    void DisplayShopFromQuickMenu();
     void displayStoryMenu(bool pComeFromGame);
+    // The news opt-out of the options screen: stored and saved.
+    void setNews(bool noNews);
+    // The play menu's random classic puzzle: a level of the basic galleries.
+    void playRandomClassicLevel();
 
     // --- Quick options.
     void DisplayOption(bool isNotAimingForCusto);
@@ -250,7 +263,20 @@ protected:
 
 private:
     void backOutsideOptionsScreen();
+    // What the achievements and the leaderboards do before they show.
+    void leaveForBoardScreen();
     void applyCanvasScale();
+
+    // The wall's gallery as it was opened, so that the way back from a level
+    // shows the same paintings (the 53-week flag of a years wall included).
+    struct WallContext {
+        const PaintingsSO* database = nullptr;
+        int firstIndex = 1;  // 1-based
+        int count = 0;
+        bool isA53Year = false;
+    };
+    WallContext wall_;
+    WallContext wallOfPainting(PaintingsSO& database, int paintingId) const;
 
     GameScreens* gameScreens_ = nullptr;
     bool levelLeft_ = true;

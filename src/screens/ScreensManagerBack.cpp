@@ -6,6 +6,7 @@
 #include "screens/Options.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/StatScreen.h"
 #include "screens/TitleScreen.h"
 #include "platform/core/Scene.h"
 
@@ -72,8 +73,11 @@ void ScreensManager::backOutsideOptionsScreen() {
     } else if (isShown(achievScreen)) {
         quitachievMenu();
     } else if (statDetails && statDetails->activeInHierarchy()) {
-        // Back to the statistics page.
-        statDetails->setActive(false);
+        // Back to the statistics page, counted again.
+        if (StatScreen* stats = statScreen ? statScreen->getComponent<StatScreen>() : nullptr)
+            stats->returnToBaseStats();
+        else
+            statDetails->setActive(false);
     } else if (isShown(statScreen)) {
         quitstatMenu();
     } else if (isLevelViewShown()) {

@@ -1,4 +1,6 @@
 // Entries and exits of the menu screens.
+#include <algorithm>
+
 #include "cat/CatAvatar.h"
 #include "cat/ShopScreen.h"
 #include "data/ContentManager.h"
@@ -15,7 +17,12 @@
 #include "screens/LevelSelection.h"
 #include "screens/Options.h"
 #include "screens/ScreensManager.h"
+#include "screens/PopupManager.h"
+#include "screens/RandomClassicHandler.h"
+#include "platform/core/RandomSource.h"
 #include "screens/SoundManager.h"
+#include "screens/StatScreen.h"
+#include "platform/tween/Tweens.h"
 #include "screens/TopHeader.h"
 
 namespace {
@@ -28,7 +35,27 @@ void catToCorner() {
 
 void ScreensManager::DisplayPlayMenu() {
     CloseAllScreen();
-    if (playMenu) playMenu->setActive(true);
+    if (!playMenu) return;
+    playMenu->setActive(true);
+    const LocalInfo* local = settings();
+    const PaintingsSO* basic = local ? local->basicPaintingSo.get() : nullptr;
+    if (RandomClassicHandler* random = playMenu->getComponent<RandomClassicHandler>())
+        random->allowRandomSelection(basic && basic->GetNumberOfLevel() > 0 &&
+                                     basic->GetNumberOfLevel() == basic->GetNumberOfLevelDone());
+}
+
+void ScreensManager::playRandomClassicLevel() {
+    const LocalInfo* local = settings();
+    PaintingsSO* basic = local ? local->basicPaintingSo.get() : nullptr;
+    if (!basic || basic->listOfPainting.empty()) return;
+    engine::RandomSource& random = DataContext::current().randomSource();
+    const PaintingStructClass& painting =
+        basic->listOfPainting[static_cast<std::size_t>(random.range(0, static_cast<int>(basic->listOfPainting.size())))];
+    if (painting.levelsStruct.empty()) return;
+    const LevelStructClass& level =
+        painting.levelsStruct[static_cast<std::size_t>(random.range(0, static_cast<int>(painting.levelsStruct.size())))];
+    currentPaintingSO = basic;
+    startLevelLaunch(painting, level, false, false);
 }
 
 void ScreensManager::DisplayMadnessMenu(bool pDontStartNewRandom) {
@@ -99,6 +126,7 @@ void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, int pFirstP
     const LocalInfo* local = settings();
     int count = pPaintingSO->numberOfPaintingPerGallery;
     if (isA53Year && local && pPaintingSO == local->yearsPaintingSo.get()) ++count;
+    wall_ = {pPaintingSO, pFirstPaintingIndex, count, isA53Year};
     levelSelectionMenu->Init(pPaintingSO, pFirstPaintingIndex, count, pSnapToFirstPaintingNotFinished,
                              pLevelIdToReveal);
     if (local && pPaintingSO == local->brimselPaintingSo.get() && !pPaintingSO->listOfPainting.empty() &&
@@ -118,20 +146,36 @@ void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, int pFirstP
     if (SoundManager::Instance) SoundManager::Instance->resumeMusic();
 }
 
+ScreensManager::WallContext ScreensManager::wallOfPainting(PaintingsSO& database, int paintingId) const {
+    WallContext context{&database, 1, database.numberOfPaintingPerGallery, false};
+    const LocalInfo* local = settings();
+    const int index = std::max(0, paintingId - 1);
+    if (local && &database == local->yearsPaintingSo.get()) {
+        // Year galleries hold 52 or 53 paintings: find the year by the calendar.
+        const int year = YearGalleries::yearOfPaintingIndex(index);
+        context.firstIndex = static_cast<int>(YearGalleries::paintingsBeforeYear(year)) + 1;
+        context.isA53Year = ContentManager::isthatIndexA53year(year);
+    } else if (database.numberOfPaintingPerGallery > 0) {
+        context.firstIndex = index / database.numberOfPaintingPerGallery * database.numberOfPaintingPerGallery + 1;
+    }
+    return context;
+}
+
 void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, const PaintingStructClass& pPaintingStructFinished,
                                            int pLevelIdToReveal) {
     if (game) game->setBoardShown(false);
     if (TopUI) TopUI->gameObject().setActive(true);
-    bool isA53Year = false;
-    const LocalInfo* local = settings();
-    if (pPaintingSO && local && pPaintingSO == local->yearsPaintingSo.get() &&
-        pPaintingSO->numberOfPaintingPerGallery > 0) {
-        // The year of the painting: its gallery index, from 0.
-        const int yearIndex = YearGalleries::yearOfPaintingIndex(pPaintingStructFinished.id - 1);
-        isA53Year = ContentManager::isthatIndexA53year(yearIndex);
+    if (!pPaintingSO) {
+        engine::Log::error("DisplayLevelSelection: no painting database");
+        return;
     }
-    const int first = levelSelectionMenu ? levelSelectionMenu->currentFirstPaintingIndex : 1;
-    DisplayLevelSelection(pPaintingSO, first, false, pLevelIdToReveal, isA53Year);
+    // Back to the wall that opened the level when it holds the painting;
+    // otherwise (a continued level) to the painting's own gallery.
+    const int id = pPaintingStructFinished.id;
+    WallContext back = wall_;
+    if (back.database != pPaintingSO || id < back.firstIndex || id >= back.firstIndex + back.count)
+        back = wallOfPainting(*pPaintingSO, id);
+    DisplayLevelSelection(pPaintingSO, back.firstIndex, false, pLevelIdToReveal, back.isA53Year);
     if (levelSelectionMenu) levelSelectionMenu->RevealPainting(pPaintingStructFinished.id, pPaintingStructFinished);
     if (TopUI) TopUI->updateTexts(false);
     if (onTrySaveOnline && !isLevelViewShown() && !(game && game->isBoardShown())) onTrySaveOnline();
@@ -145,11 +189,13 @@ void ScreensManager::DisplayOptionMenu() {
 }
 
 void ScreensManager::displayStatMenu() {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseClickOnSupport("STAT_SCREEN");
     comeFromPersonnalSpace = isShown(personnalScreen);
     closePersonnalScreen();
     closeTitleMenu();
-    if (statScreen) statScreen->setActive(true);
-    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->analyseClickOnSupport("STAT_SCREEN");
+    if (!statScreen) return;
+    statScreen->setActive(true);
+    if (StatScreen* stats = statScreen->getComponent<StatScreen>()) stats->Init();
 }
 
 void ScreensManager::quitstatMenu() {
@@ -160,7 +206,7 @@ void ScreensManager::quitstatMenu() {
         DisplayTitleMenu(false);
 }
 
-void ScreensManager::displayAchievements() {
+void ScreensManager::leaveForBoardScreen() {
     if (levelSelectionMenu && levelSelectionMenu->gameObject().activeSelf()) {
         if (levelSelectionMenu->isCurrentLevelSelected()) {
             levelSelectionMenu->hideSelectedLevel();
@@ -169,9 +215,22 @@ void ScreensManager::displayAchievements() {
             DisplayGallerySelection(currentPaintingSO, true);
         }
     }
-    if (quickOptions) quickOptions->gameObject().setActive(false);
+    if (quickOptions && quickOptions->gameObject().activeSelf()) {
+        quickOptionsTween.kill();
+        engine::Transform& panel = quickOptions->transform();
+        engine::tween::killTweensOf(panel);
+        quickOptionsTween = engine::tween::moveXTo(panel, -panel.rectSize().x, 0.5f).onComplete([this] {
+            if (quickOptions) quickOptions->gameObject().setActive(false);
+        });
+    }
+    if (!isShown(launchMenu) && isLevelViewShown() && game) game->setBoardShown(true);
     CloseAllScreen();
     if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
+}
+
+void ScreensManager::displayAchievements() {
+    leaveForBoardScreen();
+    // Showing the screen builds its rows (achievementlayerscript).
     if (achievScreen) achievScreen->setActive(true);
 }
 
@@ -184,8 +243,37 @@ void ScreensManager::quitachievMenu() {
     displayStatMenu();
 }
 
+namespace {
+bool offerScores(ScreensManager& screens) {
+    if (screens.isSignedIn && screens.isSignedIn()) return true;
+    if (PopupManager* popups = PopupManager::instance())
+        popups->displayPopupInfoNotif(DataContext::current().text("need_connection"));
+    return false;
+}
+}  // namespace
+
+void ScreensManager::DisplayScoreMenu() {
+    if (!offerScores(*this)) return;
+    leaveForBoardScreen();
+    madnessScoresShown = false;
+    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    if (scoreMenu) scoreMenu->setActive(true);
+    if (onScoreMenuShown) onScoreMenuShown(false);
+}
+
+void ScreensManager::DisplayMadnessScoreMenu() {
+    if (!offerScores(*this)) return;
+    CloseAllScreen();
+    if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
+    madnessScoresShown = true;
+    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    if (scoreMenu) scoreMenu->setActive(true);
+    if (onScoreMenuShown) onScoreMenuShown(true);
+}
+
 void ScreensManager::quitScoreMenu(bool isFromMadness) {
     CloseScreen(scoreMenu.get());
+    if (onScoreInterfaceActive) onScoreInterfaceActive(false);
     if (CatAvatar::Instance) {
         CatAvatar::Instance->DisplayBoxAndBody(true);
         CatAvatar::Instance->Appear(0, false);
@@ -236,6 +324,21 @@ void ScreensManager::DisplayShopCoin() {
     if (shop && isShown(shopScreen) && shop->isDisplayingCoins) return;
     DisplayShopScreen();
     if (shop) shop->DisplayCoinShop();
+}
+
+void ScreensManager::DisplayShopFromQuickMenu() {
+    CloseOption(false);
+    if (isLevelViewShown()) quitLevel(false, false);
+    CloseAllScreen();
+    DisplayCustoShop();
+    if (TopUI) TopUI->DisplayMenuUI();
+    if (bottomUI) bottomUI->setActive(true);
+    cameFromGame = false;
+    catToCorner();
+}
+
+void ScreensManager::setNews(bool noNews) {
+    if (LocalInfo* local = settings()) local->DoNoMoreNews(noNews);
 }
 
 void ScreensManager::CloseShop() {

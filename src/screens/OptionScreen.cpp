@@ -1,0 +1,43 @@
+#include "screens/OptionScreen.h"
+
+#include "data/DataContext.h"
+#include "data/LocalInfo.h"
+#include "platform/core/Log.h"
+
+namespace {
+void take(const engine::Ref<engine::Toggle>& toggle, bool value) {
+    if (toggle && toggle->isOn() != value) toggle->setIsOn(value);
+}
+
+LocalInfo* settingsFor(const char* what) {
+    LocalInfo* local = DataContext::current().localInfo;
+    if (!local) engine::Log::error(std::string("OptionScreen: no settings; ") + what + " is not stored");
+    return local;
+}
+}  // namespace
+
+void OptionScreen::onEnable() {
+    const LocalInfo* local = DataContext::current().localInfo;
+    if (!local) return;
+    take(newsToggle, local->noNews);
+    take(shareDataToggle, local->sellDataAds);
+    take(targetAdsToggle, local->consentAds);
+}
+
+void OptionScreen::onDisable() {
+    if (DataContext::current().localInfo) DataContext::current().save();
+}
+
+void OptionScreen::setShareData(bool sellData) {
+    if (LocalInfo* local = settingsFor("the data-sharing switch")) {
+        local->setAdvertisementSetting(sellData, local->consentAds, true);
+        DataContext::current().save();
+    }
+}
+
+void OptionScreen::setTargetAds(bool consent) {
+    if (LocalInfo* local = settingsFor("the ad consent")) {
+        local->setAdvertisementSetting(local->sellDataAds, consent, true);
+        DataContext::current().save();
+    }
+}

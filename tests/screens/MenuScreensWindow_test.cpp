@@ -1,0 +1,142 @@
+// The options, statistics and achievements screens in a real window, as a
+// player sees them: drawn, every text inside its box and on the screen in
+// every language, and no text key shown in place of its text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "data/ContentManager.h"
+#include "data/PlayerInfo.h"
+#include "data/TextDataSO.h"
+#include "platform/app/GameLoop.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/TextMeasure.h"
+#include "platform/window/SdlBackend.h"
+#include "screens/LocalizedLabel.h"
+#include "screens/ScreensManager.h"
+#include "screens/StatScreen.h"
+#include "support/EnvironmentOverride.h"
+#include "support/ScreenSight.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/VirtualDisplay.h"
+
+using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::TestGame;
+using zarnikel::testing::VirtualDisplay;
+
+namespace {
+
+const LanguageStructClass* rowOf(const TextDataSO& table, const std::string& key) {
+    for (const LanguageStructClass& row : table.listOfLanguageStruct)
+        if (row.Name == key) return &row;
+    return nullptr;
+}
+
+// Every shown label of the screen fits its box (in each language for a text
+// key), lies on the screen and shows no raw key.
+void expectReadable(TestGame& t, engine::GameObject& screen, const std::string& where) {
+    const TextDataSO& table = *t.game->content->defaultTextDataSO;
+    std::set<std::string> keys;
+    for (const LanguageStructClass& row : table.listOfLanguageStruct) keys.insert(row.Name);
+    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
+    int checked = 0;
+    for (engine::Label* label : screen.getComponentsInChildren<engine::Label>(false)) {
+        if (label->text.empty()) continue;
+        const std::string name = where + " " + label->gameObject().name();
+        EXPECT_FALSE(keys.count(label->text)) << name << " shows the key " << label->text;
+        const engine::Rect box = label->transform().worldRect();
+        // A row scrolled out of its view is clipped, not shown.
+        const engine::Mask* viewport = nullptr;
+        for (engine::GameObject* up = label->gameObject().parent(); up && !viewport; up = up->parent())
+            viewport = up->getComponent<engine::Mask>();
+        const engine::Rect shownIn = viewport ? viewport->transform().worldRect() : onScreen;
+        if (viewport && !zarnikel::testing::rectsOverlap(box, shownIn)) continue;
+        if (!viewport) EXPECT_TRUE(zarnikel::testing::rectInside(box, onScreen)) << name << " is off the screen: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
+        std::vector<std::string> texts{label->text};
+        if (auto* localized = label->gameObject().getComponent<LocalizedLabel>())
+            if (const LanguageStructClass* row = rowOf(table, localized->key))
+                texts = {row->Fr, row->En, row->Sp, row->Ge, row->Du, row->No};
+        const std::string shown = label->text;
+        for (const std::string& words : texts) {
+            label->text = words;
+            const engine::Vec2 size = label->transform().rectSize();
+            const engine::Vec2 needed = engine::preferredTextSize(*label, size.x);
+            EXPECT_GT(needed.y, 0) << "the fonts measure text";
+            EXPECT_LE(needed.x, size.x + 0.5f) << name << ": " << words;
+            EXPECT_LE(needed.y, size.y + 0.5f) << name << ": " << words;
+            ++checked;
+        }
+        label->text = shown;
+    }
+    EXPECT_GT(checked, 5) << where;
+}
+
+// The frame shows more than a plain page: texts and pictures are drawn.
+int colours(const engine::Texture2D& shot) {
+    std::set<std::uint32_t> seen;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7) {
+            const engine::Color32 p = shot.getPixel32(x, y);
+            seen.insert((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
+        }
+    return static_cast<int>(seen.size());
+}
+
+}  // namespace
+
+TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.useDisplay(display.name());
+
+    TempFolder folder;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        first.profile().achievementsArray[0].currentValue = first.profile().achievementsArray[0].thresholdValue;
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1.5);
+    std::string whyNot;
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    engine::GameLoop loop(t.scene, *window);
+    ScreensManager& screens = *t.game->screens;
+    auto shot = [&](engine::GameObject& screen, const char* where) {
+        loop.runFor(2.5);  // the panel has slid in and its parts have popped
+        ASSERT_TRUE(t.shown(&screen)) << where;
+        engine::LayoutRebuilder::forceRebuildLayoutImmediate(screen);
+        const std::optional<engine::Texture2D> frame = window->captureScreen();
+        ASSERT_TRUE(frame) << where;
+        EXPECT_EQ(frame->width(), 1080);
+        EXPECT_GT(colours(*frame), 12) << where << " draws its texts and pictures";
+        expectReadable(t, screen, where);
+    };
+
+    screens.DisplayOptionMenu();
+    shot(*screens.optionsMenu, "options");
+    screens.CloseScreen(screens.optionsMenu.get(), true);
+    screens.displayStatMenu();
+    shot(*screens.statScreen, "statistics");
+    screens.statScreen->getComponent<StatScreen>()->detailOfItemOwned();
+    shot(*screens.statScreen, "statistics details");
+    screens.displayAchievements();
+    shot(*screens.achievScreen, "achievements");
+    engine::GameObject* rows = screens.achievScreen->find("Rows");
+    engine::GameObject* board = screens.achievScreen->find("Board");
+    ASSERT_TRUE(rows && board && !board->children().empty());
+    EXPECT_TRUE(zarnikel::testing::rectInside(board->children().front()->transform().worldRect(),
+                                              rows->transform().worldRect()))
+        << "the first row shows at the top of the list";
+}
