@@ -14,6 +14,9 @@
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "cat/ComplexNewsManager.h"
+#include "cat/FactionManager.h"
+#include "cat/ItemManager.h"
 #include "data/ApplyRemoteConfigSettings.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
@@ -468,8 +471,22 @@ void GameScene::buildAll() {
     SoundLibrary::fill(*sound, settings_.assetsFolder);
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
+    factions = &scene.createObject("FactionManager", &managers).addComponent<FactionManager>(content->factionSO);
+    items = &scene.createObject("ItemManager", &managers).addComponent<ItemManager>(content->server);
+    items->newsHooks.titleScreenActive = [] { return ScreensManager::instance && ScreensManager::instance->isTitleShown(); };
+    news = &scene.createObject("ComplexNewsManager", &managers)
+                .addComponent<ComplexNewsManager>(saves->keyValueStore(), content->server);
+    news->titleScreenActive = items->newsHooks.titleScreenActive;
     remoteConfig = &scene.createObject("RemoteConfig", &managers)
                         .addComponent<ApplyRemoteConfigSettings>(*settings_.storage, content->server.host());
+    remoteConfig->targets.itemManager = [this](int dezova, int dezova2, int eventId) {
+        items->remoteEventID = eventId;
+        (void)dezova, (void)dezova2;
+    };
+    remoteConfig->targets.secondaryNews = [this](int newsId) {
+        news->SecondaryNewsID = newsId;
+        news->UpdateSecondaryNews();
+    };
     remoteConfig->targets.remoteMadnessSeason = [](const std::string& season) {
         if (ScreensManager::instance) ScreensManager::instance->RemoteMadnessSeason(season);
     };
@@ -531,6 +548,7 @@ void GameScene::buildAll() {
     s.titleMenu = &titleScreen;
     GameObject& classic = ui.rect(titleScreen, "ClassicButtons", kCenter, {0, 60}, {600, 700});
     title->ClassicButtonsGO = &classic;
+    title->updateNews = [this] { items->updateNews(); };
     auto entry = [&](const std::string& name, const std::string& key, float y, std::function<void()> action,
                      bool lockedByLevel, bool lockedByClassic) {
         engine::Button& button = ui.button(classic, name, "", kCenter, {0, y}, {480, 110}, std::move(action));

@@ -16,6 +16,9 @@ class ApplyRemoteConfigSettings;
 class Board;
 class BoardDisplay;
 class CatAvatar;
+class ComplexNewsManager;
+class FactionManager;
+class ItemManager;
 class Game;
 class GameLevelLink;
 class GameScreensLink;
@@ -82,6 +85,9 @@ public:
     Game* game = nullptr;
     Board* board = nullptr;
     RandomManager* madness = nullptr;  // Game::randomScreen
+    FactionManager* factions = nullptr;  // set up from the loaded profile
+    ItemManager* items = nullptr;
+    ComplexNewsManager* news = nullptr;
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;
     engine::Ref<versionName> versionLabel;  // on the title screen
