@@ -396,6 +396,9 @@ void GameScene::buildAll() {
     services.keyValueStore = settings_.keyValueStore;
     services.localMonthYear = settings_.localMonthYear;
     SaveManagerHooks hooks;
+    hooks.loadOwnedDezOvas = [] {
+        if (ItemManager* kits = ItemManager::Instance()) kits->loadDezovasFromOwnedFile();
+    };
     hooks.analyseConnexionIssue = [](const std::string& text) {
         if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseConnexionIssue(text);
     };
@@ -431,6 +434,11 @@ void GameScene::buildAll() {
         }
     };
     saves = &savesRoot.addComponent<SaveManager>(services, std::move(hooks));
+    // Made before the saves set up: the profile's load starts the owned kits' loading.
+    items = &scene.createObject("ItemManager", &contentRoot).addComponent<ItemManager>(content->server);
+    items->storage = &saves->storage();
+    items->catalogue = &content->customisationSO;
+    items->themes = &content->themesSO;
 
     content->events.SaveBasicLevelsSO = [this] { saves->SaveBasicLevelsSO(); };
     content->events.SaveYearLevelsSO = [this] { saves->SaveYearLevelsSO(); };
@@ -472,7 +480,6 @@ void GameScene::buildAll() {
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
     factions = &scene.createObject("FactionManager", &managers).addComponent<FactionManager>(content->factionSO);
-    items = &scene.createObject("ItemManager", &managers).addComponent<ItemManager>(content->server);
     items->newsHooks.titleScreenActive = [] { return ScreensManager::instance && ScreensManager::instance->isTitleShown(); };
     news = &scene.createObject("ComplexNewsManager", &managers)
                 .addComponent<ComplexNewsManager>(saves->keyValueStore(), content->server);
@@ -481,7 +488,7 @@ void GameScene::buildAll() {
                         .addComponent<ApplyRemoteConfigSettings>(*settings_.storage, content->server.host());
     remoteConfig->targets.itemManager = [this](int dezova, int dezova2, int eventId) {
         items->remoteEventID = eventId;
-        (void)dezova, (void)dezova2;
+        items->setRemoteNumbers(dezova, dezova2);
     };
     remoteConfig->targets.secondaryNews = [this](int newsId) {
         news->SecondaryNewsID = newsId;
@@ -549,6 +556,8 @@ void GameScene::buildAll() {
     GameObject& classic = ui.rect(titleScreen, "ClassicButtons", kCenter, {0, 60}, {600, 700});
     title->ClassicButtonsGO = &classic;
     title->updateNews = [this] { items->updateNews(); };
+    title->updateDezOva = [this] { items->updateDezOva(); };
+    title->dezovaNumber = [this] { return static_cast<std::uint32_t>(items->assetVersionNumber); };
     auto entry = [&](const std::string& name, const std::string& key, float y, std::function<void()> action,
                      bool lockedByLevel, bool lockedByClassic) {
         engine::Button& button = ui.button(classic, name, "", kCenter, {0, y}, {480, 110}, std::move(action));
