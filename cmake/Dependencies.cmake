@@ -15,6 +15,10 @@ set(PLATFORM_PRIVATE_INCLUDES)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 list(APPEND PLATFORM_PRIVATE_LIBS PkgConfig::SODIUM)
 
+# Content archives (kits, story bundles): ZIP read and written with libzip.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+list(APPEND PLATFORM_PRIVATE_LIBS PkgConfig::LIBZIP)
+
 # cpp-httplib is header-only; tests use it for loopback servers.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
 

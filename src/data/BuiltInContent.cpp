@@ -373,6 +373,34 @@ std::optional<ChestSO> BuiltInContent::readChests(std::string_view text, std::st
     return chests;
 }
 
+std::optional<FactionSO> BuiltInContent::readFactions(std::string_view text, std::string& error) {
+    Reader reader{error};
+    std::optional<Json> json = parseObject(text, reader);
+    if (!json) return std::nullopt;
+    FactionSO table;
+    for (const Json& threshold : json->get("thresholdValuesForRanks").elements())
+        table.thresholdValuesForRanks.push_back(threshold.asInt());
+    for (const Json& entry : json->get("listOfFactions").elements()) {
+        FactionSO::FactionStruct faction;
+        const int number = entry.getInt("faction", -1);
+        faction.factionName = entry.getString("factionName");
+        if (number < FactionSO::High_Society_Cats || number > FactionSO::Cats_From_The_World) {
+            reader.fail("faction " + faction.factionName + " has the number " + std::to_string(number));
+            return std::nullopt;
+        }
+        faction.faction = static_cast<FactionSO::factionNames>(number);
+        for (const Json& rank : entry.get("factionRanks").elements())
+            faction.factionRanks.push_back({rank.getString("rankName"), rank.getString("Reward_name")});
+        if (faction.factionRanks.size() != table.thresholdValuesForRanks.size()) {
+            reader.fail("faction " + faction.factionName + " has " + std::to_string(faction.factionRanks.size()) +
+                        " ranks for " + std::to_string(table.thresholdValuesForRanks.size()) + " thresholds");
+            return std::nullopt;
+        }
+        table.listOfFactions.push_back(std::move(faction));
+    }
+    return table;
+}
+
 std::optional<TextDataSO> BuiltInContent::readTexts(std::string_view text, std::string& error) {
     engine::JsonRows rows = engine::JsonRowMapper::fromText(text);
     if (!rows.ok()) {
@@ -419,6 +447,7 @@ void BuiltInContent::load(const std::filesystem::path& folder, ContentManager& c
     if (auto themes = readAsset(THEMES, &BuiltInContent::readThemes)) content.themesSO = std::move(*themes);
     if (auto seasons = readAsset(SEASONS, &BuiltInContent::readSeasons)) content.seasonSO = std::move(*seasons);
     if (auto chests = readAsset(CHESTS, &BuiltInContent::readChests)) content.chestSO = std::move(*chests);
+    if (auto factions = readAsset(FACTIONS, &BuiltInContent::readFactions)) content.factionSO = std::move(*factions);
 
     auto texts = [&](std::string_view file) {
         std::optional<TextDataSO> table = readAsset(file, &BuiltInContent::readTexts);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/ChestSO.h"
+#include "data/FactionSO.h"
 #include "data/ConstantsDataSO.h"
 #include "data/CustomisationSO.h"
 #include "data/PaintingsSO.h"
@@ -31,6 +32,7 @@ public:
     static constexpr std::string_view THEMES = "themes.json";
     static constexpr std::string_view SEASONS = "seasons.json";
     static constexpr std::string_view CHESTS = "chests.json";
+    static constexpr std::string_view FACTIONS = "factions.json";
     static constexpr std::string_view UI_TEXTS = "texts/ui.json";
     static constexpr std::string_view STORY_TEXTS = "texts/story.json";
 
@@ -45,6 +47,8 @@ public:
     static std::optional<ThemesSO> readThemes(std::string_view text, std::string& error);
     static std::optional<SeasonsSO> readSeasons(std::string_view text, std::string& error);
     static std::optional<ChestSO> readChests(std::string_view text, std::string& error);
+    // Every faction must have one rank per threshold.
+    static std::optional<FactionSO> readFactions(std::string_view text, std::string& error);
     static std::optional<TextDataSO> readTexts(std::string_view text, std::string& error);
 
     // "#RRGGBB" or "#RRGGBBAA".

@@ -13,6 +13,7 @@
 #include "data/ConstantsDataSO.h"
 #include "data/ContentEvents.h"
 #include "data/CustomisationSO.h"
+#include "data/FactionSO.h"
 #include "data/GameServer.h"
 #include "data/PaintingsSO.h"
 #include "data/SeasonsSO.h"
@@ -62,6 +63,7 @@ public:
     ThemesSO themesSO;
     SeasonsSO seasonSO;
     ChestSO chestSO;
+    FactionSO factionSO;
     std::shared_ptr<TextDataSO> defaultTextDataSO;
     std::shared_ptr<TextDataSO> defaultStoryTextDataSO;
 

@@ -156,6 +156,7 @@ public:
     const std::string& loadNotice() const { return loadNotice_; }
 
     engine::Storage& storage() const { return *storage_; }
+    engine::KeyValueStore& keyValueStore() const { return *keyValueStore_; }
     engine::SaveFiles& files() { return files_; }
     const engine::SaveTypes& saveTypes() const { return types_; }
 

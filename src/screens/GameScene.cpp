@@ -14,7 +14,10 @@
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "cat/ComplexNewsManager.h"
 #include "cat/CustomisationShopScreen.h"
+#include "cat/FactionManager.h"
+#include "cat/ItemManager.h"
 #include "cat/QuickCustoCat.h"
 #include "cat/QuickCustoCatBuild.h"
 #include "cat/ShopScreen.h"
@@ -522,6 +525,9 @@ void GameScene::buildAll() {
     services.keyValueStore = settings_.keyValueStore;
     services.localMonthYear = settings_.localMonthYear;
     SaveManagerHooks hooks;
+    hooks.loadOwnedDezOvas = [] {
+        if (ItemManager* kits = ItemManager::Instance()) kits->loadDezovasFromOwnedFile();
+    };
     hooks.analyseConnexionIssue = [](const std::string& text) {
         if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseConnexionIssue(text);
     };
@@ -557,6 +563,11 @@ void GameScene::buildAll() {
         }
     };
     saves = &savesRoot.addComponent<SaveManager>(services, std::move(hooks));
+    // Made before the saves set up: the profile's load starts the owned kits' loading.
+    items = &scene.createObject("ItemManager", &contentRoot).addComponent<ItemManager>(content->server);
+    items->storage = &saves->storage();
+    items->catalogue = &content->customisationSO;
+    items->themes = &content->themesSO;
 
     content->events.SaveBasicLevelsSO = [this] { saves->SaveBasicLevelsSO(); };
     content->events.SaveYearLevelsSO = [this] { saves->SaveYearLevelsSO(); };
@@ -600,8 +611,21 @@ void GameScene::buildAll() {
     SoundLibrary::fill(*sound, settings_.assetsFolder);
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
+    factions = &scene.createObject("FactionManager", &managers).addComponent<FactionManager>(content->factionSO);
+    items->newsHooks.titleScreenActive = [] { return ScreensManager::instance && ScreensManager::instance->isTitleShown(); };
+    news = &scene.createObject("ComplexNewsManager", &managers)
+                .addComponent<ComplexNewsManager>(saves->keyValueStore(), content->server);
+    news->titleScreenActive = items->newsHooks.titleScreenActive;
     remoteConfig = &scene.createObject("RemoteConfig", &managers)
                         .addComponent<ApplyRemoteConfigSettings>(*settings_.storage, content->server.host());
+    remoteConfig->targets.itemManager = [this](int dezova, int dezova2, int eventId) {
+        items->remoteEventID = eventId;
+        items->setRemoteNumbers(dezova, dezova2);
+    };
+    remoteConfig->targets.secondaryNews = [this](int newsId) {
+        news->SecondaryNewsID = newsId;
+        news->UpdateSecondaryNews();
+    };
     remoteConfig->targets.remoteMadnessSeason = [](const std::string& season) {
         if (ScreensManager::instance) ScreensManager::instance->RemoteMadnessSeason(season);
     };
@@ -663,6 +687,9 @@ void GameScene::buildAll() {
     s.titleMenu = &titleScreen;
     GameObject& classic = ui.rect(titleScreen, "ClassicButtons", kCenter, {0, 60}, {600, 700});
     title->ClassicButtonsGO = &classic;
+    title->updateNews = [this] { items->updateNews(); };
+    title->updateDezOva = [this] { items->updateDezOva(); };
+    title->dezovaNumber = [this] { return static_cast<std::uint32_t>(items->assetVersionNumber); };
     auto entry = [&](const std::string& name, const std::string& key, float y, std::function<void()> action,
                      bool lockedByLevel, bool lockedByClassic) {
         engine::Button& button = ui.button(classic, name, "", kCenter, {0, y}, {480, 110}, std::move(action));

@@ -16,6 +16,9 @@ class ApplyRemoteConfigSettings;
 class Board;
 class BoardDisplay;
 class CatAvatar;
+class ComplexNewsManager;
+class FactionManager;
+class ItemManager;
 class Game;
 class GameLevelLink;
 class GameScreensLink;
@@ -86,6 +89,9 @@ public:
     QuickCustoCat* quickCustoPanel = nullptr;  // the quick options' customisation page
     SaveThisCatButton* savedLooks = nullptr;    // the quick options' photo tab
     RandomManager* madness = nullptr;  // Game::randomScreen
+    FactionManager* factions = nullptr;  // set up from the loaded profile
+    ItemManager* items = nullptr;
+    ComplexNewsManager* news = nullptr;
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;
     engine::Ref<versionName> versionLabel;  // on the title screen
