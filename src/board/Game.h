@@ -75,6 +75,8 @@ public:
     // The magic and hypothesis toggles beside the board (Game::buttonMagic, Game::buttonHypothese).
     engine::Ref<BtMagic> magicButton;
     engine::Ref<BtHypothese> hypotheseButton;
+    // The undo button of the tool bar (bound to Undo in the scene).
+    engine::Ref<engine::GameObject> btUndo;
     engine::Ref<engine::Label> timerTxt;
     engine::Ref<engine::Label> MadnessTimerTxt;
     engine::Ref<engine::Label> MadnesstimeToAddTxt;
@@ -286,6 +288,8 @@ protected:
     void update() override;
     void fixedUpdate() override;
     void onDestroy() override;
+    // Closing the app during a level keeps the level in progress, as a pause does.
+    void onApplicationQuit() override;
 
 private:
     PlayerInfo* profile() const;

@@ -83,6 +83,9 @@ void Game::update() {
         idleTime += scene().time().deltaTime;
     }
 
+    // The keyboard's undo, between strokes only: a stroke in progress keeps its cells.
+    if (input.undoKeyDown() && !touchAction) Undo();
+
     if (input.backKeyDown() && !pause) handleBackKey();
 }
 

@@ -1,6 +1,7 @@
 #include "board/Board.h"
 #include "board/Game.h"
 #include "data/ContentManager.h"
+#include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingStructClass.h"
 #include "data/PaintingsSO.h"
@@ -20,6 +21,13 @@ void Game::saveCurrentBoard() {
                         static_cast<int>(timeFromStartValue),
                         database ? database->getPaintingGroup() : Constants_quilmar::BASIC_PAINTING,
                         b ? b->CoinsCatchedInOneGame() : 0);
+}
+
+void Game::onApplicationQuit() {
+    // A finished level has nothing left to keep; a madness turn is never stored.
+    if (gameIsOver || IsRandomPro() || currentLevelStruct.slots.empty()) return;
+    saveCurrentBoard();
+    DataContext::current().save();
 }
 
 bool Game::HasAContinueLevel() const {

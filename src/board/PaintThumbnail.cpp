@@ -103,9 +103,7 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
     }
     listToRemove.clear();
     PaintingTile* tile = gameObject().getComponent<PaintingTile>();
-    const engine::Color frame = DataContext::current().profile
-                                    ? DataContext::current().profile->getCurrentTheme().completionColor
-                                    : engine::Color{1, 1, 1, 1};
+    int framedRow = -1, framedColumn = -1;
 
     for (int r = 0; r < tileRows; ++r)
         for (int c = 0; c < tilesPerRow; ++c) {
@@ -114,6 +112,10 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
             const bool continuing = isContinue && level.id == continueLevelId;
             const std::string& digits = continuing ? continueSlots : level.slots;
             const bool finished = isFinished(database, level);
+            if (continuing) {
+                framedRow = r;
+                framedColumn = c;
+            }
 
             if (generateButtons && gridLayoutGroup) {
                 engine::GameObject& button = scene().createObject("LevelTile", &gridLayoutGroup->gameObject());
@@ -142,12 +144,37 @@ void PaintThumbnail::drawTexture(const PaintingStructClass& painting, const Pain
                     engine::Color color = (r + i + j) % 2 == 1 ? CHECKER_GREY : CHECKER_WHITE;
                     if ((finished || continuing) && d != EMPTY_DIGIT && d < static_cast<int>(level.colors.size()))
                         color = level.colors[static_cast<std::size_t>(d)];
-                    if (continuing && (i == 0 || j == 0 || i == tileLines - 1 || j == levelColumns - 1))
-                        color = frame;
                     texture->setPixel(c * tileColumns + j, numberOfLines - (r * tileLines + i) - 1, color);
                 }
         }
     show(std::move(texture));
+    frameTile(framedRow, framedColumn, tileRows, tilesPerRow);
+}
+
+void PaintThumbnail::frameTile(int row, int column, int tileRows, int tilesPerRow) {
+    engine::Image* frame = continueFrame.get();
+    const engine::Image* picture = paintedImage.get();
+    if (!frame) return;
+    if (row < 0 || !picture || numberOfColumns <= 0 || numberOfLines <= 0) {
+        frame->gameObject().setActive(false);
+        return;
+    }
+    // The frame lies round the tile, outside its cells: every cell of the
+    // level stays in sight. The picture keeps its aspect inside its rectangle.
+    const engine::Vec2 area = picture->transform().rectSize();
+    const float scale = std::min(area.x / static_cast<float>(numberOfColumns), area.y / static_cast<float>(numberOfLines));
+    const float width = area.x > 0 ? scale * static_cast<float>(numberOfColumns) / area.x : 1;
+    const float height = area.y > 0 ? scale * static_cast<float>(numberOfLines) / area.y : 1;
+    const float left = (1 - width) / 2, top = 1 - (1 - height) / 2;
+    engine::Transform& t = frame->transform();
+    t.anchorMin = {left + width * static_cast<float>(column) / static_cast<float>(tilesPerRow),
+                   top - height * static_cast<float>(row + 1) / static_cast<float>(tileRows)};
+    t.anchorMax = {left + width * static_cast<float>(column + 1) / static_cast<float>(tilesPerRow),
+                   top - height * static_cast<float>(row) / static_cast<float>(tileRows)};
+    t.setAnchoredPosition({0, 0});
+    const PlayerInfo* profile = DataContext::current().profile;
+    frame->color = profile ? profile->getCurrentTheme().completionColor : engine::Color{1, 1, 1, 1};
+    frame->gameObject().setActive(true);
 }
 
 void PaintThumbnail::drawTexture(const LevelStructClass& level, bool isRandom) {
@@ -165,6 +192,7 @@ void PaintThumbnail::drawTexture(const LevelStructClass& level, bool isRandom) {
             if (d < static_cast<int>(level.colors.size())) texture->setPixel(j, lines - 1 - i, level.colors[static_cast<std::size_t>(d)]);
         }
     show(texture);
+    frameTile(-1, -1, 0, 0);
     if (isRandom && screens && paintedImage) screens->addRunPicture(paintedImage->sprite, level);
 }
 

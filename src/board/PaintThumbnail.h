@@ -24,8 +24,9 @@ class Texture2D;
 // The small pixel picture of a painting or of one level: one texture pixel
 // per cell, point-filtered so that every cell stays a sharp square. Finished
 // levels show their solution, unfinished ones a light checkerboard, and the
-// level in progress its painted cells framed in the theme's completion
-// colour. It can lay one invisible button per level tile over the picture.
+// level in progress all its painted cells, framed round the outside in the
+// theme's completion colour. It can lay one invisible button per level tile
+// over the picture.
 class PaintThumbnail : public SpawnableBehaviour {
 public:
     static constexpr int EMPTY_DIGIT = 9;
@@ -36,6 +37,9 @@ public:
     int numberOfColumns = 0;
     engine::Ref<engine::Image> paintedImage;
     engine::Ref<engine::GridLayoutGroup> gridLayoutGroup;
+    // The frame drawn round the level in progress (a child of the painted
+    // image); none: the level in progress is not framed.
+    engine::Ref<engine::Image> continueFrame;
     std::vector<engine::Ref<engine::GameObject>> listToRemove;
     std::vector<engine::Sequence> listOfSequence;
     // The screen switcher: the painting shown and the madness run's pictures.
@@ -67,6 +71,8 @@ protected:
 private:
     void show(std::shared_ptr<engine::Texture2D> texture);
     engine::Image* tileImage(int index) const;
+    // The frame round tile (row, column) of a picture of tileRows x tilesPerRow tiles, or hidden (row < 0).
+    void frameTile(int row, int column, int tileRows, int tilesPerRow);
 
     std::shared_ptr<engine::Texture2D> texture_;
 };

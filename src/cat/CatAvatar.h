@@ -56,6 +56,8 @@ public:
         intro = 13,
     };
     static constexpr int STATE_COUNT = 14;
+    // The cat's drawing is this many canvas units square at scale 1.
+    static constexpr float DRAWING_SIZE = 320;
     static std::string_view stateName(STATES state);
 
     // Prefixes and suffix of the red texts of errors spoken by the cat.

@@ -162,7 +162,7 @@ void CatAvatar::MoveToLeftTopCornerGame(Vec3 pPosition, bool withoutHappiness) {
     CatLevelLink* level = neighbours.level;
     GameObject* place = level ? level->catPlace() : nullptr;
     const Vec2 viewport = neighbours.screens ? neighbours.screens->worldToViewportPoint(pPosition) : Vec2{};
-    if (level) targetScale = level->boardCellWidth() / 320;
+    if (level) targetScale = level->boardCellWidth() / DRAWING_SIZE;
     placeHolder(place, {0.5f, 0.5f}, viewport, nullptr);
     // Box and body stay hidden beside the board.
     Appear(0.02f, withoutHappiness);

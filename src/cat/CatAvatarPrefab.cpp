@@ -23,7 +23,7 @@ using engine::Vec2;
 namespace {
 
 // The cat's drawing is 320 canvas units square.
-constexpr float CAT_SIZE = 320;
+constexpr float CAT_SIZE = CatAvatar::DRAWING_SIZE;
 // Part pictures are sized in units of 100 pixels (their native size / 100):
 // the parts' container is scaled up by as much.
 constexpr float PARTS_SCALE = 100;

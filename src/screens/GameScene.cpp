@@ -36,6 +36,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/ButtonDisplayGallery.h"
@@ -95,23 +97,90 @@ private:
     bool pending_ = false;
 };
 
-// Keeps the level controller's record of the board's corner cell (the cat's
-// place and size) equal to the board widget's last layout.
+// The cat's seat in a level: the largest square of the board's corner cell
+// that lies on the screen and clear of the header and the back button, kept
+// equal to the board widget's last layout. The level controller's record of
+// the corner's size (the cat's size) is that square's side.
 class BoardCornerFollower : public engine::Component {
 public:
-    void link(Game& game, BoardUI& widget) {
+    static constexpr float MARGIN = 8;
+
+    void link(Game& game, BoardUI& widget, GameObject& seat, std::vector<engine::Ref<GameObject>> keepClear) {
         game_ = &game;
         widget_ = &widget;
+        seat_ = &seat;
+        keepClear_ = std::move(keepClear);
     }
 
 protected:
     void lateUpdate() override {
-        if (game_ && widget_ && widget_->blockSize() > 0) game_->boardGridCellWidth = widget_->blockSize();
+        Game* game = game_.get();
+        BoardUI* widget = widget_.get();
+        GameObject* seat = seat_.get();
+        const engine::Image* corner = widget ? widget->catBaground.get() : nullptr;
+        if (!game || !widget || widget->blockSize() <= 0) return;
+        if (!corner || !seat) {
+            game->boardGridCellWidth = widget->blockSize();
+            return;
+        }
+        engine::Rect free = corner->transform().worldRect();
+        const engine::Vec3 scale = seat->transform().parent() ? seat->transform().parent()->lossyScale() : engine::Vec3::one();
+        const float unit = scale.x != 0 ? scale.x : 1;
+        const float margin = MARGIN * unit;
+        const engine::ScreenInfo& screen = scene().screen();
+        clip(free, {margin, margin, static_cast<float>(screen.width) - 2 * margin,
+                    static_cast<float>(screen.height) - 2 * margin});
+        for (const auto& ref : keepClear_)
+            if (const GameObject* other = ref.get(); other && other->activeInHierarchy())
+                avoid(free, other->transform().worldRect(), margin);
+        const float side = std::max(0.0f, std::min(free.width, free.height));
+        engine::Transform& t = seat->transform();
+        t.anchorMin = t.anchorMax = t.pivot = kCenter;
+        t.sizeDelta = {side / unit, side / (scale.y != 0 ? scale.y : 1)};
+        const Vec2 c = free.center();
+        t.setPosition({c.x, c.y, 0});
+        game->boardGridCellWidth = side / unit;
+        // The cat already seated takes the seat's size once it has come into
+        // view (its appearing scale was taken before this frame's layout).
+        CatAvatar* cat = CatAvatar::Instance;
+        GameObject* holder = cat ? cat->rectTransformParent.get() : nullptr;
+        if (holder && holder->parent() == seat) {
+            cat->targetScale = game->boardGridCellWidth / CatAvatar::DRAWING_SIZE;
+            engine::Vec3& s = holder->transform().localScale;
+            if (s.x > 0 && !cat->parentTransformTween.isActive()) s = {cat->targetScale, cat->targetScale, 1};
+        }
     }
 
 private:
+    static void clip(engine::Rect& r, const engine::Rect& bounds) {
+        const float left = std::max(r.x, bounds.x), bottom = std::max(r.y, bounds.y);
+        const float right = std::min(r.x + r.width, bounds.x + bounds.width);
+        const float top = std::min(r.y + r.height, bounds.y + bounds.height);
+        r = {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+    }
+    // Of the parts of `r` beside the obstacle (below, above, left, right),
+    // the one that holds the largest square.
+    static void avoid(engine::Rect& r, const engine::Rect& o, float margin) {
+        const bool overlaps = r.x < o.x + o.width + margin && o.x - margin < r.x + r.width &&
+                              r.y < o.y + o.height + margin && o.y - margin < r.y + r.height;
+        if (!overlaps) return;
+        const float right = r.x + r.width, top = r.y + r.height;
+        const engine::Rect parts[] = {
+            {r.x, r.y, r.width, std::max(0.0f, o.y - margin - r.y)},
+            {r.x, o.y + o.height + margin, r.width, std::max(0.0f, top - (o.y + o.height + margin))},
+            {r.x, r.y, std::max(0.0f, o.x - margin - r.x), r.height},
+            {o.x + o.width + margin, r.y, std::max(0.0f, right - (o.x + o.width + margin)), r.height},
+        };
+        const engine::Rect* best = &parts[0];
+        for (const engine::Rect& p : parts)
+            if (std::min(p.width, p.height) > std::min(best->width, best->height)) best = &p;
+        r = *best;
+    }
+
     engine::Ref<Game> game_;
     engine::Ref<BoardUI> widget_;
+    engine::Ref<GameObject> seat_;
+    std::vector<engine::Ref<GameObject>> keepClear_;
 };
 
 // Lays the colour-blind guides along the clues: guide i of the line clues runs
@@ -238,6 +307,47 @@ IncrementalText& headerCounter(UiBuild& ui, GameObject& parent, const std::strin
     return label.gameObject().addComponent<IncrementalText>();
 }
 
+// A tab of the quick options: its outline, filled while its page is the one shown.
+engine::Toggle& optionsTab(UiBuild& ui, engine::ToggleGroup& group, const std::string& name, const std::string& key,
+                           Vec2 position) {
+    GameObject& tab = ui.rect(group.gameObject(), name, kTopLeft, position, {150, 70});
+    engine::Image& outline = ui.image(tab, Color::white(), "ui/button_outline");
+    outline.type = engine::Image::Type::Sliced;
+    auto& toggle = tab.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &outline;
+    engine::Image& filled = ui.image(ui.stretch(tab, "Selected"), Color::white(), "ui/button");
+    filled.type = engine::Image::Type::Sliced;
+    filled.raycastTarget = false;
+    toggle.graphic = &filled;
+    ui.textKey(tab, "Label", key, kCenter, {0, 0}, {140, 60}, 28).raycastTarget = false;
+    toggle.setGroup(&group);
+    return toggle;
+}
+
+// A page of the quick options in its frame; until its own content fills it,
+// it says what it will hold.
+engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::string& name, const std::string& key) {
+    GameObject& page = ui.rect(panel, name, kCenter, {0, -50}, {480, 800});
+    engine::Image& frame = ui.image(page, Color::white(), "ui/frame");
+    frame.type = engine::Image::Type::Sliced;
+    frame.raycastTarget = false;
+    ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
+    return page;
+}
+
+// The frame round the level in progress on a painting's picture, `outset`
+// units outside its cells; the thumbnail places and shows it.
+engine::Image& continueFrame(UiBuild& ui, GameObject& picture, float outset, float pixelsPerUnit) {
+    GameObject& object = ui.stretch(picture, "ContinueFrame");
+    object.transform().sizeDelta = {2 * outset, 2 * outset};
+    engine::Image& frame = ui.image(object, Color::white(), "ui/frame_empty");
+    frame.type = engine::Image::Type::Sliced;
+    frame.pixelsPerUnitMultiplier = pixelsPerUnit;
+    frame.raycastTarget = false;
+    object.setActive(false);
+    return frame;
+}
+
 // The painting widget of the level-selection wall.
 engine::Prefab paintingTemplate() {
     engine::Prefab prefab;
@@ -269,6 +379,7 @@ engine::Prefab paintingTemplate() {
         grid.constraintCount = 1;
         auto& thumbnail = object.addComponent<PaintThumbnail>();
         thumbnail.paintedImage = &pictureImage;
+        thumbnail.continueFrame = &continueFrame(ui, picture, 2, LevelSelectionWallScale);
         thumbnail.gridLayoutGroup = &grid;
         if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
         object.addComponent<PaintingTileLink>().painting = &painting;
@@ -582,6 +693,7 @@ void GameScene::buildAll() {
     continueImage.raycastTarget = false;
     auto& continueThumbnail = continuePicture.addComponent<PaintThumbnail>();
     continueThumbnail.paintedImage = &continueImage;
+    continueThumbnail.continueFrame = &continueFrame(ui, continuePicture, 8, 1);
     continueThumbnail.screens = screensLink_.get();
     title->basicContinuePainting = &continueThumbnail;
     GameObject& story = ui.rect(titleScreen, "StoryButton", kBottom, {250, 300}, {120, 120});
@@ -733,6 +845,7 @@ void GameScene::buildAll() {
     board->services.sound = sound;
     board->services.playerData = game;
     board->services.screens = screens;
+    BoardCornerFollower* catSeatFollower = nullptr;  // linked to the header and back button once they exist
     if (settings_.boardDisplay) {
         board->services.display = settings_.boardDisplay;
     } else {
@@ -759,9 +872,12 @@ void GameScene::buildAll() {
         }
         board->services.display = boardUI;
         board->boardUI = boardUI;
-        // The cat sits in the grid's corner cell, at that cell's size.
-        if (boardUI->catBaground) game->catBaground = &boardUI->catBaground->gameObject();
-        levelView.addComponent<BoardCornerFollower>().link(*game, *boardUI);
+        // The cat sits in the grid's corner cell, as large as the part of it
+        // that the header, the back button and the screen's edge leave free.
+        GameObject& seat = ui.rect(levelView, "CatSeat", kCenter, {0, 0}, {10, 10});
+        game->catBaground = &seat;
+        catSeatFollower = &levelView.addComponent<BoardCornerFollower>();
+        catSeatFollower->link(*game, *boardUI, seat, {});
     }
     auto backdrop = [&](const char* name, const char* sprite) {
         GameObject& o = ui.stretch(levelView, name);
@@ -878,6 +994,9 @@ void GameScene::buildAll() {
     game->hypotheseButton->spriteOff = boardPictures.hypothesisOff;
     hypothesisToggle.onValueChanged.addPersistentListener(*game, [this](bool on) { game->Hypothese(on); });
     header->HypotheseButton = &hypothesisObject;
+    widgets.undoButton = &ui.iconButton(gamePart, "UndoButton", "undo", kTopLeft, {490, -20}, {90, 90},
+                                        [this] { game->Undo(); });
+    game->btUndo = &widgets.undoButton->gameObject();
     IncrementalText& score = counter(ui, gamePart, "RandomProScore", kTop, {0, -20});
     header->RandomProScore = &score.gameObject();
     header->RandomProScore->setActive(false);
@@ -893,6 +1012,9 @@ void GameScene::buildAll() {
                                         [] { ScreensManager::instance->Back(); });
     widgets.backButton->gameObject().setActive(false);
     s.backButton = &widgets.backButton->gameObject();
+    if (catSeatFollower)
+        catSeatFollower->link(*game, *board->boardUI.get(), *game->catBaground.get(),
+                              {&headerObject, &widgets.backButton->gameObject()});
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
@@ -905,12 +1027,14 @@ void GameScene::buildAll() {
     optionsObject.setActive(false);
     ui.image(optionsObject, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     Options* quickOptions = &optionsObject.addComponent<Options>();
-    quickOptions->custoToggle = &ui.toggle(optionsObject, "CustoTab", "tab_custo", kTopLeft, {20, -30}, {150, 70});
-    quickOptions->themeToggle = &ui.toggle(optionsObject, "ThemeTab", "tab_theme", kTopLeft, {185, -30}, {150, 70});
-    quickOptions->chestToggle = &ui.toggle(optionsObject, "ChestTab", "tab_chest", kTopLeft, {350, -30}, {150, 70});
-    quickOptions->custoContent = &ui.rect(optionsObject, "CustoContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->themeContent = &ui.rect(optionsObject, "ThemeContent", kCenter, {0, -50}, {480, 800});
-    quickOptions->chestUI = &ui.rect(optionsObject, "ChestContent", kCenter, {0, -50}, {480, 800});
+    // The tabs are one group: one of them on, its page the one shown.
+    auto& tabs = ui.rect(optionsObject, "Tabs", kTop, {0, 0}, {520, 100}).addComponent<engine::ToggleGroup>();
+    quickOptions->custoToggle = &optionsTab(ui, tabs, "CustoTab", "tab_custo", {20, -15});
+    quickOptions->themeToggle = &optionsTab(ui, tabs, "ThemeTab", "tab_theme", {185, -15});
+    quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
+    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "quick_custo_soon");
+    quickOptions->themeContent = &optionsPage(ui, optionsObject, "ThemeContent", "quick_theme_soon");
+    quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
     for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
         (*page)->setActive(false);

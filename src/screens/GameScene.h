@@ -91,7 +91,7 @@ public:
         engine::Ref<engine::Button> launchButton, skipTutoButton;
         engine::Ref<engine::Button> basicGallery, yearsGallery, frescoGallery, weeklyGallery, playButton;
         engine::Ref<engine::Button> continueButton, deleteContinueButton, optionsButton, shopButton;
-        engine::Ref<engine::Button> backButton, pauseButton, quickOptionsButton, personnalButton;
+        engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
         engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
     } widgets;

@@ -118,6 +118,8 @@ engine::Routine TopHeader::countSardinesIn() {
 
 void TopHeader::DisplayMenuUI() {
     show(gameUI, false);
+    // The counters hidden during a level catch up with what it spent (a brush used).
+    if (menuUI && !menuUI->activeSelf()) updateTextsLight();
     show(menuUI, true);
     show(storyUI, false);
     if (background) background->gameObject().setActive(true);

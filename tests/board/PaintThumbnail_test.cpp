@@ -74,31 +74,46 @@ TEST(PaintThumbnail, APaintingIsOnePixelPerCellWithItsTilesInReadingOrder) {
     EXPECT_TRUE(f.thumbnail.gridLayoutGroup->gameObject().children().empty());
 }
 
-TEST(PaintThumbnail, TheLevelInProgressShowsItsCellsInACompletionFrame) {
+TEST(PaintThumbnail, TheLevelInProgressShowsEveryCellInACompletionFrameRoundIt) {
     ThumbnailFixture f;
+    engine::GameObject& frameObject = f.bench.scene.createObject("frame", &f.thumbnail.paintedImage->gameObject());
+    f.thumbnail.continueFrame = &frameObject.addComponent<engine::Image>();
+    f.thumbnail.paintedImage->transform().sizeDelta = {300, 450};  // the picture's own shape, 30 x 45 cells
     std::string cells(150, '9');
-    cells[11] = '1';  // line 1, column 1 of level 2
+    cells[0] = '1';    // its corner cells, on the tile's edge
+    cells[149] = '0';
+    cells[11] = '1';   // line 1, column 1 of level 2
     f.bench.profile().setContinueLevel(2, 1, cells, 20, Constants_quilmar::BRIMSEL_PAINTING, 0);
     f.thumbnail.drawTexture(f.painting(), -1);
 
     const auto& texture = *f.thumbnail.texture();
-    const engine::Color frame = f.bench.profile().getCurrentTheme().completionColor;
-    // Level 2 is tile 1: x 10 to 19, rows 44 down to 30.
-    EXPECT_EQ(at(texture, 10, 44), c32(frame));
-    EXPECT_EQ(at(texture, 19, 30), c32(frame));
+    // Level 2 is tile 1: x 10 to 19, rows 44 down to 30; its edge cells keep their own colours.
+    EXPECT_EQ(at(texture, 10, 44), c32((engine::Color{0, 0, 1, 1})));
+    EXPECT_EQ(at(texture, 19, 30), c32((engine::Color{1, 0, 0, 1})));
     EXPECT_EQ(at(texture, 11, 43), c32((engine::Color{0, 0, 1, 1})));
     EXPECT_NE(at(texture, 12, 43), c32((engine::Color{0, 0, 1, 1})));
+    EXPECT_NE(at(texture, 11, 44), c32((engine::Color{0, 0, 1, 1}))) << "an empty edge cell is not painted over";
 
+    // The frame lies round that tile: the second third across, the top third down.
+    ASSERT_TRUE(frameObject.activeSelf());
+    EXPECT_EQ(f.thumbnail.continueFrame->color, f.bench.profile().getCurrentTheme().completionColor);
+    EXPECT_NEAR(frameObject.transform().anchorMin.x, 1.0f / 3, 1e-4);
+    EXPECT_NEAR(frameObject.transform().anchorMax.x, 2.0f / 3, 1e-4);
+    EXPECT_NEAR(frameObject.transform().anchorMin.y, 2.0f / 3, 1e-4);
+    EXPECT_NEAR(frameObject.transform().anchorMax.y, 1, 1e-4);
+
+    f.bench.profile().resetContinueLevel();
+    f.thumbnail.drawTexture(f.painting(), -1);
+    EXPECT_FALSE(frameObject.activeSelf()) << "no level in progress, no frame";
 }
 
 TEST(PaintThumbnail, ALevelInProgressOfAnotherPaintingLeavesThisOneAlone) {
     std::string cells(150, '9');
     cells[11] = '1';
     ThumbnailFixture other;
-    const engine::Color frame = other.bench.profile().getCurrentTheme().completionColor;
     other.bench.profile().setContinueLevel(2, 4, cells, 20, Constants_quilmar::BRIMSEL_PAINTING, 0);
     other.thumbnail.drawTexture(other.painting(), -1);
-    EXPECT_NE(at(*other.thumbnail.texture(), 10, 44), c32(frame));
+    EXPECT_NE(at(*other.thumbnail.texture(), 11, 43), c32((engine::Color{0, 0, 1, 1})));
 }
 
 TEST(PaintThumbnail, AOneLevelPaintingsButtonIsClearAndAMadnessPictureJoinsTheRun) {

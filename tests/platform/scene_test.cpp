@@ -21,6 +21,7 @@ struct Recorder : Component {
     void fixedUpdate() override { note("fixed"); }
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
+    void onApplicationQuit() override { note("quit"); }
 };
 
 std::vector<std::string> without(const std::vector<std::string>& log, const std::string& fragment) {
@@ -157,4 +158,25 @@ TEST(SceneLifecycle, RectTransformAnchorsAndCorners) {
     EXPECT_FLOAT_EQ(world.y, -45);
     EXPECT_FLOAT_EQ(world.width, 180);
     EXPECT_FLOAT_EQ(world.height, 30);
+}
+
+TEST(SceneLifecycle, AClosedAppTellsItsActiveComponentsOnceAndQuits) {
+    std::vector<std::string> log;
+    Scene scene;
+    scene.createObject("a").addComponent<Recorder>(&log);
+    GameObject& hidden = scene.createObject("b");
+    hidden.addComponent<Recorder>(&log);
+    scene.step(0.016f);
+    hidden.setActive(false);
+    log.clear();
+    scene.requestClose();
+    scene.requestClose();
+    EXPECT_EQ(log, (std::vector<std::string>{"a.quit"}));
+    EXPECT_TRUE(scene.quitRequested());
+    log.clear();
+    Scene other;
+    other.createObject("c").addComponent<Recorder>(&log);
+    other.step(0.016f);
+    other.requestQuit();  // the game's own quit (a restored backup) says nothing more
+    EXPECT_EQ(without(log, "update"), (std::vector<std::string>{"c.awake", "c.enable", "c.start"}));
 }

@@ -5,13 +5,27 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "board/PaintThumbnail.h"
+#include "board/Slot.h"
 #include "data/PlayerInfo.h"
+#include "data/LocalInfo.h"
+#include "platform/texture/Sprite.h"
+#include "platform/texture/Texture2D.h"
+#include "screens/IncrementalText.h"
+#include "screens/TitleScreen.h"
+#include "screens/TopHeader.h"
+#include "board/BtMagic.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
 #include "screens/LevelSelection.h"
+#include "screens/Options.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/ScreenSight.h"
 #include "support/TestGame.h"
+#include "support/UiDriver.h"
 
 using namespace zarnikel::testing;
 
@@ -101,4 +115,191 @@ TEST(MainRoad, TheTutorialsNextLevelsLayOutAllTheirClues) {
     }
     // Past the tutorial, the wall's levels.
     ASSERT_TRUE(t.shown(&t.game->levelSelection->gameObject()) || t.shown(t.game->titleMenu()));
+}
+
+namespace {
+
+int paintedCells(const Board& board) {
+    int painted = 0;
+    for (int line = 0;; ++line) {
+        const Slot* first = board.getSlot(line, 0);
+        if (!first) return painted;
+        for (int column = 0; const Slot* cell = board.getSlot(line, column); ++column)
+            if (cell->currentColorIndex >= 0) ++painted;
+    }
+}
+
+}  // namespace
+
+TEST(MainRoad, TheToolBarsUndoButtonAndTheKeyboardTakeBackTheLastCells) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    engine::Button* undo = t.game->widgets.undoButton.get();
+    ASSERT_NE(undo, nullptr);
+    const auto* icon = undo->gameObject().find("Icon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->getComponent<engine::Image>()->sprite->name(), "ui/icons/undo");
+
+    ASSERT_TRUE(t.selectColor(1));
+    t.stroke(0, 0, 0, 2);
+    t.runFor(0.3);
+    const Board& board = *t.game->board;
+    ASSERT_EQ(paintedCells(board), 3);
+    ASSERT_TRUE(t.click(undo));
+    t.runFor(0.3);
+    EXPECT_EQ(paintedCells(board), 2);
+    EXPECT_EQ(board.getSlot(0, 2)->currentColorIndex, -1) << "the last painted cell goes first";
+    t.scene.input().undoKey();
+    t.frames(2);
+    EXPECT_EQ(paintedCells(board), 1);
+    EXPECT_EQ(board.getSlot(0, 0)->currentColorIndex, 1);
+}
+
+TEST(MainRoad, ClosingTheAppMidLevelKeepsTheCellsForContinue) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    std::string cells;
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        ASSERT_TRUE(openFromWall(t, 1, 0));
+        ASSERT_TRUE(t.selectColor(1));
+        t.stroke(1, 0, 1, 2);
+        t.runFor(2.5);
+        cells = t.game->board->getSlotsInStrings();
+        t.scene.requestClose();  // the window's close button, no pause before it
+        EXPECT_TRUE(t.scene.quitRequested());
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.profile().continueLevelSaveData.HasAContinueLevel());
+    EXPECT_GE(t.profile().continueLevelSaveData.continueLevelTime, 2) << "the time played is kept too";
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    t.runFor(1);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
+}
+
+TEST(MainRoad, ClosingTheAppOutsideALevelStoresNoLevel) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    {
+        TestGame t(folder.path());
+        ASSERT_TRUE(t.launchToTitle());
+        t.runFor(1);
+        t.scene.requestClose();
+    }
+    TestGame t(folder.path());
+    EXPECT_FALSE(t.profile().continueLevelSaveData.HasAContinueLevel());
+}
+
+TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    t.back();
+    ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
+    Options& options = *t.game->screens->quickOptions;
+    struct Tab {
+        engine::Toggle* toggle;
+        engine::GameObject* page;
+        const char* words;
+    };
+    const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), "The cat's wardrobe opens here soon."},
+                        {options.themeToggle.get(), options.themeContent.get(), "Themes will be chosen here soon."},
+                        {options.chestToggle.get(), options.chestUI.get(), "Chests will be opened here soon."}};
+    auto check = [&](std::size_t on) {
+        for (std::size_t k = 0; k < std::size(tabs); ++k) {
+            EXPECT_EQ(tabs[k].toggle->isOn(), k == on) << "tab " << k << " with tab " << on << " chosen";
+            EXPECT_EQ(t.shown(tabs[k].page), k == on) << "page " << k << " with tab " << on << " chosen";
+        }
+        const engine::GameObject* state = tabs[on].page->find("NothingYet");
+        ASSERT_NE(state, nullptr);
+        EXPECT_TRUE(t.shown(state));
+        EXPECT_EQ(state->getComponent<engine::Label>()->text, tabs[on].words);
+    };
+    check(0);  // the options open on the cat's tab
+    for (std::size_t k : {1u, 2u, 2u, 0u}) {
+        ASSERT_TRUE(::click(t.scene, tabs[k].toggle->gameObject()));
+        t.frames(2);
+        check(k);
+    }
+}
+
+TEST(MainRoad, TheTitlesContinuePictureShowsEveryCellOfTheLevelInProgress) {
+    TempFolder folder;
+    std::string cells;
+    engine::Color paint;
+    int lines = 0, columns = 0;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        const PaintingStructClass& painting = first.settings().basicPaintingSo->listOfPainting[18];
+        const LevelStructClass& level = painting.levelsStruct.front();
+        columns = level.numberOfColumns;
+        lines = static_cast<int>(level.slots.size()) / columns;
+        ASSERT_EQ(lines, 15);
+        ASSERT_EQ(columns, 10);
+        // The outer ring painted in colour 1, the inside empty.
+        for (int i = 0; i < lines; ++i)
+            for (int j = 0; j < columns; ++j)
+                cells += (i == 0 || j == 0 || i == lines - 1 || j == columns - 1) ? '1' : '9';
+        paint = level.colors[1];
+        first.profile().setContinueLevel(level.id, painting.id, cells, 30, Constants_quilmar::BASIC_PAINTING, 0);
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    PaintThumbnail& picture = *t.game->title->basicContinuePainting;
+    ASSERT_TRUE(t.shown(&picture.gameObject()));
+    const auto& texture = *picture.texture();
+    ASSERT_EQ(texture.width(), columns);
+    ASSERT_EQ(texture.height(), lines);
+    for (int i = 0; i < lines; ++i)
+        for (int j = 0; j < columns; ++j)
+            if (cells[static_cast<std::size_t>(i * columns + j)] == '1')
+                EXPECT_EQ(texture.getPixel32(j, lines - 1 - i), engine::Color32::from(paint)) << "cell " << i << ", " << j;
+    ASSERT_TRUE(picture.continueFrame);
+    EXPECT_TRUE(t.shown(&picture.continueFrame->gameObject())) << "the level in progress is framed round its cells";
+}
+
+TEST(MainRoad, TheBackKeyQuitsFromTheLaunchScreenOnlyWhenReleased) {
+    TestGame t;
+    ASSERT_TRUE(t.shown(t.game->launchMenu()));
+    t.scene.input().backDown();
+    t.frames(10);
+    EXPECT_FALSE(t.scene.quitRequested()) << "a key held down quits nothing yet";
+    t.scene.input().backUp();
+    t.frames(1);
+    EXPECT_TRUE(t.scene.quitRequested());
+}
+
+TEST(MainRoad, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    const int brushes = t.profile().getMagicPaintBrushNumber();
+    ASSERT_GT(brushes, 0);
+    ASSERT_TRUE(::click(t.scene, t.game->game->magicButton->gameObject()));
+    t.frames(1);
+    t.stroke(2, 2, 2, 2);
+    t.runFor(0.5);
+    ASSERT_EQ(t.profile().getMagicPaintBrushNumber(), brushes - 1) << "the brush painted a cell";
+    t.back();  // the quick options show the menu header over the level
+    ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
+    t.runFor(2);
+    EXPECT_EQ(t.game->header->magicBrush->text->text, std::to_string(brushes - 1));
 }

@@ -2,9 +2,13 @@
 // shapes: the panel in the middle, the cat speaking its words above it.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "board/BtHypothese.h"
 #include "board/Game.h"
 #include "cat/CatAvatar.h"
+#include "data/LocalInfo.h"
+#include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
 #include "platform/ui/Toggle.h"
 #include "screens/PopupManager.h"
@@ -76,5 +80,50 @@ TEST(PopupLook, PauseHypothesisAndWinSpeakTheirWordsAboveTheCentredPanel) {
         t.solveLevel();
         t.runFor(1.5);
         EXPECT_TRUE(level.speaks()) << "win";
+    }
+}
+
+namespace {
+
+// The first level of the basic gallery of each board size: painting index and level.
+std::vector<std::pair<int, std::string>> oneLevelPerSize(const PaintingsSO& basic) {
+    std::vector<std::pair<int, std::string>> found;
+    std::set<std::string> sizes;
+    for (std::size_t i = 0; i < basic.listOfPainting.size(); ++i) {
+        const LevelStructClass& level = basic.listOfPainting[i].levelsStruct.front();
+        const std::string size = std::to_string(level.slots.size() / static_cast<std::size_t>(level.numberOfColumns)) +
+                                 "x" + std::to_string(level.numberOfColumns);
+        if (sizes.insert(size).second) found.emplace_back(static_cast<int>(i), size);
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(CatPlacement, InPlayTheCatSitsClearOfTheBoardTheButtonsAndTheScreensEdge) {
+    for (const engine::ScreenInfo& shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        InALevel level(shape);
+        TestGame& t = *level.game;
+        const PaintingsSO& basic = *t.settings().basicPaintingSo;
+        const auto sizes = oneLevelPerSize(basic);
+        EXPECT_GE(sizes.size(), 4u) << "5x5, 10x5, 10x10 and 15x10 boards";
+        for (const auto& [index, size] : sizes) {
+            SCOPED_TRACE(size);
+            // Through the title's Continue, with this level as the one in progress.
+            ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
+            ASSERT_TRUE(t.click(t.game->widgets.pauseQuit));
+            t.runFor(1.5);
+            const PaintingStructClass& painting = basic.listOfPainting[static_cast<std::size_t>(index)];
+            const LevelStructClass& next = painting.levelsStruct.front();
+            t.profile().setContinueLevel(next.id, painting.id, std::string(next.slots.size(), '9'), 0,
+                                         Constants_quilmar::BASIC_PAINTING, 0);
+            ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+            t.runFor(1.5);
+            ASSERT_TRUE(t.levelShown());
+            ASSERT_EQ(t.game->game->currentLevelStruct.slots, next.slots);
+            EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat));
+            EXPECT_GT(catRect(*t.game->cat).width, 60) << "a cat a player can still see";
+        }
     }
 }

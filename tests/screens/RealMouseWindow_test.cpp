@@ -20,7 +20,10 @@
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
 #include "board/Slot.h"
+#include "board/Number.h"
 #include "board/pencilToggleManager.h"
+#include "cat/CatAvatar.h"
+#include "screens/PopupManager.h"
 #include "data/PlayerInfo.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Scene.h"
@@ -35,6 +38,7 @@
 #include "support/EnvironmentOverride.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
+#include "support/ScreenSight.h"
 #include "support/VirtualDisplay.h"
 #include "support/XMouseDriver.h"
 
@@ -170,21 +174,10 @@ private:
     engine::GameLoop loop_;
 };
 
-Painting* paintingOnWall(TestGame& t, int id) {
-    for (auto& widget : t.game->levelSelection->listOfPainting)
-        if (widget && widget->paintingStruct.id == id) return widget.get();
-    return nullptr;
-}
-
-engine::GameObject* firstTileOf(Painting* painting) {
-    if (!painting || !painting->thumbnailImage || !painting->thumbnailImage->gridLayoutGroup) return nullptr;
-    const auto& tiles = painting->thumbnailImage->gridLayoutGroup->gameObject().children();
-    return tiles.empty() ? nullptr : tiles.front();
-}
-
 engine::GameObject* objectOf(const engine::Ref<engine::Button>& button) {
     return button ? &button->gameObject() : nullptr;
 }
+engine::GameObject* objectOf(engine::Button* button) { return button ? &button->gameObject() : nullptr; }
 
 engine::GameObject* pencilOf(TestGame& t, int index) {
     BoardUI* ui = t.game->board->boardUI.get();
@@ -233,7 +226,7 @@ TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStroke
     ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.basicGallery)));
     ASSERT_TRUE(player.frameUntil([&] { return t.shown(&t.game->levelSelection->gameObject()); }, 3))
         << "no level selection";
-    ASSERT_TRUE(player.clickOn(firstTileOf(paintingOnWall(t, 1))));
+    ASSERT_TRUE(player.clickOn(objectOf(t.levelTile(1, 0))));
     ASSERT_TRUE(player.frameUntil([&] { return t.levelShown() && t.game->board->getSlot(4, 4); }, 3))
         << "the level did not start";
     EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 1);
@@ -284,4 +277,95 @@ TEST(RealMouseWindow, AReturningPlayerClicksIntoALevelAndTheWindowShowsTheStroke
                     << "unpainted cell " << line << ", " << column << " at " << describe(centre) << " shows "
                     << describe(seen) << ", the stroke's colour";
         }
+}
+
+namespace {
+
+// Paints the level's solution with the mouse, line by line: each run of one
+// colour is a pencil click and a stroke over its cells.
+::testing::AssertionResult solveWithTheMouse(TestGame& t, WindowPlayer& player) {
+    const LevelStructClass& level = t.game->game->currentLevelStruct;
+    const int columns = level.numberOfColumns;
+    const int lines = static_cast<int>(level.slots.size()) / columns;
+    for (int line = 0; line < lines; ++line)
+        for (int start = 0; start < columns;) {
+            const char colour = level.slots[static_cast<std::size_t>(line * columns + start)];
+            int end = start;
+            while (end + 1 < columns && level.slots[static_cast<std::size_t>(line * columns + end + 1)] == colour) ++end;
+            if (t.game->game->currentColorIndex != colour - '0') {
+                if (auto r = player.clickOn(pencilOf(t, colour - '0')); !r) return r;
+                player.framesFor(0.1);
+            }
+            std::vector<engine::Vec2> path;
+            for (int column = start; column <= end; ++column) path.push_back(t.cellCenter(line, column));
+            if (auto r = player.stroke(path); !r) return r;
+            start = end + 1;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+// On the captured frame, every clue to read shows its digit: the pixels of
+// its square are not all the plate's.
+::testing::AssertionResult cluesOnTheFrame(TestGame& t, const engine::Texture2D& shot) {
+    for (const Number* clue : zarnikel::testing::cluesToRead(*t.game->board)) {
+        const engine::Rect r = zarnikel::testing::digitSquare(*clue);
+        const engine::Color32 digit = engine::Color32::from(clue->numberImageColor);
+        bool seen = false;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height) && !seen; ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width) && !seen; ++x)
+                seen = channelGap(shot.getPixel32(x, y), digit) <= 40;
+        if (!seen)
+            return ::testing::AssertionFailure() << "the clue " << clue->getNumber() << " shows no digit in its colour "
+                                                 << describe(digit);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsInOneRunSeeingEveryClueAndTheWinsWords) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.set("DISPLAY", display.name().c_str());
+    environment.set("WAYLAND_DISPLAY", nullptr);
+    environment.set("SDL_VIDEODRIVER", "x11");
+    std::string whyNot;
+    const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);
+    ASSERT_TRUE(mouse) << whyNot;
+    TestGame t;
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    WindowPlayer player(t, *window, *mouse);
+
+    ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.launchButton)));
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        ASSERT_TRUE(player.frameUntil([&] { return t.levelShown() && t.game->board->getSlot(4, 4); }, 6));
+        player.framesFor(1);
+        // The tutorial's words keep the level paused until the player taps them away.
+        for (int i = 0; i < 4 && t.game->game->pause; ++i) {
+            BubbleTextUI* bubble = t.game->cat->bubbleTxt.get();
+            if (!bubble || !bubble->isShown()) break;
+            ASSERT_TRUE(player.clickOn(&bubble->gameObject()));
+            player.framesFor(0.5);
+        }
+        engine::Canvas::forceUpdateCanvases(t.scene);
+        EXPECT_TRUE(zarnikel::testing::everyClueLaidOut(*t.game->board));
+        const std::optional<engine::Texture2D> start = window->captureScreen();
+        ASSERT_TRUE(start);
+        EXPECT_TRUE(cluesOnTheFrame(t, *start));
+
+        ASSERT_TRUE(solveWithTheMouse(t, player));
+        ASSERT_TRUE(player.frameUntil([&] { return t.popupShown(); }, 4)) << "no win";
+        player.framesFor(0.5);
+        EXPECT_TRUE(zarnikel::testing::popupSpeaks(t.scene, *t.game->popups->popupInfo, *t.game->cat));
+        const int painting = t.game->screens->currentPaintingStruct.id;
+        ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.popupOk)));
+        // The tutorial's next level at once, then level selection.
+        ASSERT_TRUE(player.frameUntil(
+            [&] { return !t.levelShown() || t.game->screens->currentPaintingStruct.id != painting; }, 4));
+        player.framesFor(0.5);
+    }
 }

@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "board/Board.h"
+#include "board/BoardUI.h"
 #include "board/BoxGroupNumberUI.h"
+#include "board/SlotBoxUI.h"
 #include "board/Number.h"
 #include "cat/CatAvatar.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRaycast.h"
@@ -133,6 +136,35 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
                                                  << " stands over the button '" << button->gameObject().name() << "' "
                                                  << describe(r);
     }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult catClearOfTheLevel(engine::Scene& scene, const Board& board, const CatAvatar& cat) {
+    engine::Canvas::forceUpdateCanvases(scene);
+    const engine::Rect body = catRect(cat);
+    if (body.width < 1) return ::testing::AssertionFailure() << "the cat has no size";
+    if (!rectInside(body, screenRect(scene)))
+        return ::testing::AssertionFailure() << "the cat " << describe(body) << " leaves the screen";
+    const BoardUI* ui = board.boardUI.get();
+    if (!ui) return ::testing::AssertionFailure() << "no board widget";
+    std::vector<std::pair<std::string, engine::Rect>> obstacles;
+    for (const auto& block : ui->slotBoxes)
+        if (block && block->gameObject().activeInHierarchy())
+            obstacles.emplace_back(block->gameObject().name(), block->transform().worldRect());
+    for (const auto* box : {&ui->lineBox1, &ui->lineBox2, &ui->lineBox3, &ui->columnBox1, &ui->columnBox2,
+                            &ui->columnBox3})
+        if (*box && (*box)->gameObject().activeInHierarchy())
+            obstacles.emplace_back((*box)->gameObject().name(), (*box)->transform().worldRect());
+    const engine::GameObject* holder = cat.rectTransformParent.get();
+    for (engine::GameObject* root : scene.roots())
+        for (const engine::Selectable* button : root->getComponentsInChildren<engine::Selectable>()) {
+            if (holder && isAtOrBelow(&button->gameObject(), *holder)) continue;
+            obstacles.emplace_back(button->gameObject().name(), button->transform().worldRect());
+        }
+    for (const auto& [name, r] : obstacles)
+        if (rectsOverlap(body, r, 0.5f))
+            return ::testing::AssertionFailure() << "the cat " << describe(body) << " stands over '" << name << "' "
+                                                 << describe(r);
     return ::testing::AssertionSuccess();
 }
 

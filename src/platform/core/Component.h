@@ -70,6 +70,9 @@ protected:
     virtual void lateUpdate() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The player closes the app (the window's close button): the last word
+    // of every active component before the app quits.
+    virtual void onApplicationQuit() {}
 
 private:
     friend class GameObject;

@@ -29,6 +29,7 @@ void Input::backUp() {
 void Input::endFrame() {
     pressedThisFrame_ = releasedThisFrame_ = false;
     backPressedThisFrame_ = backReleasedThisFrame_ = false;
+    undoPressedThisFrame_ = false;
     typed_.clear();
     std::vector<Touch> still;
     for (Touch t : touches_) {

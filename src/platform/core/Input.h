@@ -28,6 +28,8 @@ public:
     void setTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
     // Text typed this frame (UTF-8); "\b" is a backspace, "\n" the return key.
     void typeText(const std::string& text) { typed_ += text; }
+    // The undo command of a keyboard (Ctrl+Z, Backspace), pressed this frame.
+    void undoKey() { undoPressedThisFrame_ = true; }
 
     // Reading
     Vec2 mousePosition() const { return position_; }
@@ -40,6 +42,7 @@ public:
     bool backKeyDown() const { return backPressedThisFrame_; }
     bool backKeyUp() const { return backReleasedThisFrame_; }
     const std::string& inputString() const { return typed_; }
+    bool undoKeyDown() const { return undoPressedThisFrame_; }
 
     // The back key's press and release of this frame have been answered:
     // nothing else reads them (the key's held state stays).
@@ -59,6 +62,7 @@ private:
     bool backHeld_ = false;
     bool backPressedThisFrame_ = false;
     bool backReleasedThisFrame_ = false;
+    bool undoPressedThisFrame_ = false;
     std::vector<Touch> touches_;
     std::string typed_;
 };

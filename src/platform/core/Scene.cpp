@@ -103,6 +103,12 @@ void Scene::destroyComponent(Component& component) {
     component.lifetime_.end();
 }
 
+void Scene::requestClose() {
+    if (quitRequested_) return;
+    forEachComponent([](Component& c) { c.onApplicationQuit(); });
+    quitRequested_ = true;
+}
+
 void Scene::forEachComponent(const std::function<void(Component&)>& call) {
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -49,6 +49,9 @@ public:
     ScreenInfo& screen() { return screen_; }
     bool quitRequested() const { return quitRequested_; }
     void requestQuit() { quitRequested_ = true; }
+    // The player closes the app from outside (the window's close request):
+    // every active component hears it (onApplicationQuit), then the app quits.
+    void requestClose();
 
     template <class T>
     T& system();

@@ -230,7 +230,7 @@ void SdlBackend::pollInput(Scene& scene) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
-                scene.requestQuit();
+                scene.requestClose();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -257,7 +257,11 @@ void SdlBackend::pollInput(Scene& scene) {
                 if (isBack(e.key.keysym.sym)) {
                     if (!e.key.repeat) input.backDown();
                 } else if (e.key.keysym.sym == SDLK_BACKSPACE) {
+                    // Erases in a text field; elsewhere it takes back the last move.
                     input.typeText("\b");
+                    input.undoKey();
+                } else if (e.key.keysym.sym == SDLK_z && (e.key.keysym.mod & KMOD_CTRL)) {
+                    input.undoKey();
                 } else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
                     input.typeText("\n");
                 }
