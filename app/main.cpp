@@ -9,6 +9,7 @@
 #include <string>
 
 #include "screens/GameScene.h"
+#include "platform/app/Application.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
 #include "platform/app/ScreenCapture.h"
@@ -127,7 +128,9 @@ int play(const Options& options) {
     engine::Backend& backend = window ? static_cast<engine::Backend&>(*window) : headless;
     if (window) window->attach(scene);
 
-    const auto game = GameScene::build(scene);
+    GameSceneSettings settings;
+    settings.assetsFolder = ZARNIKEL_ASSETS_DIR;
+    const auto game = GameScene::build(scene, settings);
     engine::GameLoop loop(scene, backend);
 
     int code = 0;
@@ -165,6 +168,8 @@ int play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The engine knows no game: the window's title and the data folder are ours to give.
+    engine::Application::setIdentity("Zarnikel", "zarnikel");
     Options options;
     if (int code = parse(argc, argv, options); code != 0) return code < 0 ? 0 : code;
 

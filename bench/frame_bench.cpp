@@ -74,6 +74,7 @@ GameSceneSettings settingsFor(engine::Storage& storage, engine::KeyValueStore& o
     settings.storage = &storage;
     settings.keyValueStore = &oldSave;
     settings.server = GameServer();  // offline: the measure is the game's, not the network's
+    settings.assetsFolder = ZARNIKEL_ASSETS_DIR;
     return settings;
 }
 

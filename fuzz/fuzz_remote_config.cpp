@@ -23,7 +23,7 @@ struct World {
     TempFolder folder;
     engine::Storage storage{folder.path()};
     engine::Scene scene;
-    ContentManager& content = scene.createObject("content").addComponent<ContentManager>();
+    ContentManager& content = scene.createObject("content").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR);
     LocalInfo settings;
     PlayerInfo profile;
     ApplyRemoteConfigSettings* remote = nullptr;

@@ -77,7 +77,7 @@ public:
 
     // Reads the built-in content of `assetsFolder` (problems are logged and
     // leave that asset empty) and registers it with the current data context.
-    explicit ContentManager(std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR);
+    explicit ContentManager(std::filesystem::path assetsFolder);
     ~ContentManager() override;
 
     const std::filesystem::path& assetsFolder() const { return assetsFolder_; }

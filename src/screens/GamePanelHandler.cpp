@@ -1,6 +1,7 @@
 #include "screens/GamePanelHandler.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/core/Scene.h"
 #include "screens/TransformExtension.h"
@@ -13,6 +14,9 @@ void GamePanelHandler::update() {
     const engine::Input& input = scene().input();
     if (input.touchCount() != 2 || !isActiveAndEnabled()) {
         firstTouch = true;
+        // The desktop's pinch, Ctrl and the wheel, measures from its own start the same way.
+        const std::optional<float> wheel = input.wheelPinch();
+        if (wheel && isActiveAndEnabled() && *wheel > 0.8f) TransformExtension::setXYScale(transform(), *wheel, *wheel);
         return;
     }
     touchZero = input.getTouch(0);

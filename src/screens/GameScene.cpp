@@ -40,15 +40,18 @@
 #include "platform/ui/ToggleGroup.h"
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
+#include "screens/BubblyButtonsManager.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
+#include "screens/LinkHandler.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
 #include "screens/Painting.h"
 #include "screens/GameLevelLink.h"
+#include "screens/GamePanelHandler.h"
 #include "screens/GameScreensLink.h"
 #include "screens/PoolManager.h"
 #include "screens/PopupManager.h"
@@ -464,6 +467,8 @@ engine::GameObject* GameScene::launchMenu() const { return screens ? screens->la
 engine::GameObject* GameScene::titleMenu() const { return screens ? screens->titleMenu.get() : nullptr; }
 
 std::unique_ptr<GameScene> GameScene::build(engine::Scene& scene, GameSceneSettings settings) {
+    if (settings.assetsFolder.empty())
+        engine::Log::error("GameScene: no assets folder given; the game has no pictures, sounds or built-in content");
     std::unique_ptr<GameScene> game(new GameScene(scene, std::move(settings)));
     if (!game->settings_.storage) {
         game->ownStorage_ = std::make_unique<engine::Storage>(engine::Application::persistentDataPath());
@@ -854,6 +859,8 @@ void GameScene::buildAll() {
         widget.setParent(&levelView, false);
         // A little above the middle: the tallest boards then clear the pencil bar.
         widget.transform().setAnchoredPosition({0, 25});
+        // Two fingers (or Ctrl and the wheel) zoom the board.
+        widget.addComponent<GamePanelHandler>();
         BoardUI* boardUI = widget.getComponent<BoardUI>();
         boardUI->canvasUI = &canvasObject;
         boardUI->board = board;
@@ -1095,6 +1102,11 @@ void GameScene::buildAll() {
         return engine::Ref<GameObject>(&sub);
     };
     info.connexionPanel = subPanel("ConnexionPanel");
+    GameObject& waiting = ui.rect(*info.connexionPanel, "ConnectWaitingCircle", kCenter, {0, -150}, {90, 90});
+    ui.image(waiting, Color::white(), "ui/icons/restart").raycastTarget = false;
+    waiting.addComponent<LoadingCircle>();
+    waiting.setActive(false);
+    widgets.connectWaitingCircle = &waiting;
     info.connexionConfirm = subPanel("ConnexionConfirm");
     info.connexionModule = subPanel("ConnexionModule");
     info.supportPanel = subPanel("SupportPanel");
@@ -1108,6 +1120,9 @@ void GameScene::buildAll() {
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
     info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
+    // Its text may carry a link (a support page): a tap on the link's words opens it.
+    info.labelTextContent->raycastTarget = true;
+    info.labelTextContent->gameObject().addComponent<LinkHandler>();
     widgets.pauseRestart = &ui.button(*info.pauseModule, "Restart", "", kCenter, {0, 80}, {360, 100},
                                       [] { PopupInfo* p = PopupManager::instance()->popupInfo.get(); p->RestartGame(); });
     info.restartText = &ui.label(widgets.pauseRestart->gameObject(), "Label", "pause_restart", kCenter, {0, 0}, {340, 90}, 30);

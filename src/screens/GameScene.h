@@ -44,7 +44,7 @@ class Storage;
 struct GameSceneSettings {
     engine::Storage* storage = nullptr;  // none: the app's persistent data folder
     engine::KeyValueStore* keyValueStore = nullptr;
-    std::filesystem::path assetsFolder = ZARNIKEL_ASSETS_DIR;
+    std::filesystem::path assetsFolder;  // the game's data files; the program gives it
     std::optional<GameServer> server;  // none: the configured game server
     // The board's on-screen part (BoardUI); none: the cells are not laid out.
     BoardDisplay* boardDisplay = nullptr;
@@ -94,6 +94,8 @@ public:
         engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
         engine::Ref<engine::Button> replayButton, redownloadButton;
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
+        // The sign-in's waiting circle, on the popup's sign-in panel; hidden until a sign-in shows it.
+        engine::Ref<engine::GameObject> connectWaitingCircle;
     } widgets;
 
     // The screens' objects, by the switcher's names.

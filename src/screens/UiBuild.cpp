@@ -1,6 +1,7 @@
 #include "screens/UiBuild.h"
 
 #include "screens/LocalizedLabel.h"
+#include "screens/SoundElement.h"
 #include "screens/ThemeColorImage.h"
 #include "screens/UiSprites.h"
 
@@ -43,6 +44,14 @@ engine::Label& UiBuild::label(engine::GameObject& parent, const std::string& nam
     return label;
 }
 
+void UiBuild::bindSceneAction(engine::Button& button, std::function<void()> action) {
+    if (!action) return;
+    button.onClick.addPersistentListener(std::move(action));
+    // A button the scene binds clicks when pressed. Buttons the game binds at run
+    // time (the popup's) get no sound element: it would drop the game's actions.
+    button.gameObject().addComponent<SoundElement>();
+}
+
 engine::Button& UiBuild::button(engine::GameObject& parent, const std::string& name, const std::string& text,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                                 std::function<void()> action) {
@@ -54,7 +63,7 @@ engine::Button& UiBuild::button(engine::GameObject& parent, const std::string& n
     auto& button = o.addComponent<engine::Button>();
     button.targetGraphic = &background;
     if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {0, 0}, size, 30);
-    if (action) button.onClick.addPersistentListener(std::move(action));
+    bindSceneAction(button, std::move(action));
     return button;
 }
 
@@ -68,7 +77,7 @@ engine::Button& UiBuild::iconButton(engine::GameObject& parent, const std::strin
     button.targetGraphic = &background;
     engine::GameObject& glyph = stretch(o, "Icon");
     image(glyph, engine::Color::white(), "ui/icons/" + icon).raycastTarget = false;
-    if (action) button.onClick.addPersistentListener(std::move(action));
+    bindSceneAction(button, std::move(action));
     return button;
 }
 

@@ -44,5 +44,7 @@ public:
     engine::Scene& scene() { return scene_; }
 
 private:
+    void bindSceneAction(engine::Button& button, std::function<void()> action);
+
     engine::Scene& scene_;
 };

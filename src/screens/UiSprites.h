@@ -28,7 +28,7 @@ public:
     std::shared_ptr<engine::Sprite> get(const std::string& name);
 
 private:
-    std::filesystem::path root_ = std::filesystem::path(ZARNIKEL_ASSETS_DIR) / "sprites";
+    std::filesystem::path root_;  // set by the scene's builder (setAssetsRoot)
     std::unique_ptr<engine::Resources> resources_;  // made at the first picture of the folder
     std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
 };

@@ -29,7 +29,7 @@ struct ShippedContent : testing::Test {
     engine::LogCapture log;
     ContentManager* content = nullptr;
 
-    ShippedContent() { content = &scene.createObject("content").addComponent<ContentManager>(); }
+    ShippedContent() { content = &scene.createObject("content").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR); }
 
     std::vector<PaintingsSO*> databases() const {
         return {content->defaultBasicPaintingSO.get(), content->defaultYearsPaintingSO.get(),

@@ -76,7 +76,7 @@ struct Downloads : testing::Test {
     LoopbackServer server;
     RecordingDataContext recorded;
     engine::Scene scene;
-    ContentManager& content = scene.createObject("content").addComponent<ContentManager>();
+    ContentManager& content = scene.createObject("content").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR);
     LocalInfo settings;
     PlayerInfo profile;
     Recorder record;
@@ -567,7 +567,7 @@ TEST(ContentStart, TheTextsAreDownloadedWhenTheBuiltInTableIsEmpty) {
     engine::LogCapture log;
     for (bool withTexts : {true, false}) {
         engine::Scene scene;
-        auto& content = withTexts ? scene.createObject("c").addComponent<ContentManager>()
+        auto& content = withTexts ? scene.createObject("c").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR)
                                   : scene.createObject("c").addComponent<ContentManager>(empty.path());
         content.server = GameServer(server.url(), 1500ms);
         const int before = server.hits("/quilmar/Text/QuilmarDBTexts.json");

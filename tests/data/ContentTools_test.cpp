@@ -27,7 +27,7 @@ std::string document(int markedCell) {
 TEST(PrepareLevelSelection, PadsTheYearsBasicAndFrescoProgressOnly) {
     RecordingDataContext recorded;
     engine::Scene scene;
-    auto& content = scene.createObject("content").addComponent<ContentManager>();
+    auto& content = scene.createObject("content").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR);
     LocalInfo settings;
     recorded.context.localInfo = &settings;
     PlayerInfo profile;

@@ -38,7 +38,7 @@ struct Pushed {
 // loopback server), the settings and profile, and the remote configuration.
 struct Start {
     engine::Scene scene;
-    ContentManager& content = scene.createObject("content").addComponent<ContentManager>();
+    ContentManager& content = scene.createObject("content").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR);
     LocalInfo settings;
     PlayerInfo profile;
     Pushed pushed;

@@ -14,8 +14,10 @@
 #include "platform/app/ProcessLauncher.h"
 #include "platform/app/SystemLanguage.h"
 #include "platform/core/Log.h"
+#include "support/RecordingLauncher.h"
 
 using namespace engine;
+using zarnikel::testing::OpenerSeam;
 
 namespace {
 
@@ -29,23 +31,6 @@ struct TempDir {
         std::error_code ec;
         std::filesystem::remove_all(path, ec);
     }
-};
-
-struct RecordingLauncher : ProcessLauncher {
-    std::vector<std::vector<std::string>> launched;
-    bool succeed = true;
-    bool launch(const std::vector<std::string>& argv, std::string& error) override {
-        launched.push_back(argv);
-        if (!succeed) error = "cannot start xdg-open: No such file or directory";
-        return succeed;
-    }
-};
-
-// Puts a recorder in place of the real opener for one test.
-struct OpenerSeam {
-    std::shared_ptr<RecordingLauncher> recorder = std::make_shared<RecordingLauncher>();
-    std::shared_ptr<ProcessLauncher> previous = Application::setProcessLauncher(recorder);
-    ~OpenerSeam() { Application::setProcessLauncher(previous); }
 };
 
 }  // namespace
@@ -102,10 +87,20 @@ TEST(SystemLanguage, LcAllThenLcMessagesThenLang) {
     EXPECT_EQ(languageFromEnvironment(get), "French");
 }
 
-TEST(ApplicationData, DefaultFolderFollowsXdgRules) {
-    EXPECT_EQ(Application::defaultPersistentDataPath("/data/xdg", "/home/ann"), "/data/xdg/zarnikel");
-    EXPECT_EQ(Application::defaultPersistentDataPath("", "/home/ann"), "/home/ann/.local/share/zarnikel");
-    EXPECT_EQ(Application::defaultPersistentDataPath("relative/xdg", "/home/ann"), "/home/ann/.local/share/zarnikel");
+TEST(ApplicationData, DefaultFolderFollowsXdgRulesWithTheFolderTheProgramNames) {
+    const std::string title = Application::title(), folder = Application::dataFolderName();
+    Application::setIdentity("Puzzle Cat", "puzzlecat");
+    EXPECT_EQ(Application::title(), "Puzzle Cat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("/data/xdg", "/home/ann"), "/data/xdg/puzzlecat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("", "/home/ann"), "/home/ann/.local/share/puzzlecat");
+    EXPECT_EQ(Application::defaultPersistentDataPath("relative/xdg", "/home/ann"), "/home/ann/.local/share/puzzlecat");
+    {
+        LogCapture log;
+        for (const char* bad : {"", "..", "a/b", "/tmp"}) Application::setIdentity("Puzzle Cat", bad);
+        EXPECT_EQ(log.count(LogLevel::Error), 4);
+        EXPECT_EQ(Application::dataFolderName(), "puzzlecat") << "never a path out of the data home";
+    }
+    Application::setIdentity(title, folder);
 
     TempDir dir;
     Application::setPersistentDataPath(dir.path / "nested" / "data");

@@ -239,3 +239,33 @@ TEST(UiLayout, HorizontalRowSpreadsSlotsWhenForcedToExpand) {
     expectRect(a.transform().worldRect(), {150, 40, 50, 20}, "packed a");
     expectRect(b.transform().worldRect(), {200, 40, 50, 20}, "packed b");
 }
+
+// A rich-text label's links, where the window draws their words: the hit test the popups' links use.
+TEST(UiLayout, TheLinkUnderAPointIsTheOneWhoseWordsAreThere) {
+    UiTestScene ui;
+    GameObject& box = ui.rect("text", 100, 500, 600, 200);
+    auto& label = box.addComponent<Label>();
+    label.fontSize = 30;
+    label.alignment = TextAlignment::TopLeft;
+    label.text = "Read <link=\"https://example.org/faq\"><u>the questions</u></link> or <link=mail>write</link>";
+    Canvas::forceUpdateCanvases(ui.scene);
+
+    const std::vector<TextLinkArea> areas = textLinkAreas(label);
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0].id, "https://example.org/faq");
+    EXPECT_EQ(areas[1].id, "mail");
+    const Rect faq = areas[0].area, mail = areas[1].area;
+    EXPECT_GT(faq.x, 100 + 20) << "after \"Read \"";
+    EXPECT_GT(mail.x, faq.x + faq.width + 20) << "after \" or \"";
+    EXPECT_NEAR(faq.y + faq.height, 700, 1) << "on the first line, at the top of the box";
+    EXPECT_GT(faq.width, 100);
+
+    EXPECT_EQ(textLinkAt(label, faq.center()), "https://example.org/faq");
+    EXPECT_EQ(textLinkAt(label, mail.center()), "mail");
+    EXPECT_EQ(textLinkAt(label, {105, faq.center().y}), std::nullopt) << "on \"Read\"";
+    EXPECT_EQ(textLinkAt(label, {(faq.x + faq.width + mail.x) / 2, faq.center().y}), std::nullopt) << "between";
+    EXPECT_EQ(textLinkAt(label, {faq.center().x, 520}), std::nullopt) << "below the line";
+
+    label.richText = false;
+    EXPECT_TRUE(textLinkAreas(label).empty()) << "a plain label shows its tags and has no links";
+}

@@ -4,6 +4,7 @@
 
 #include "platform/window/FrameTimes.h"
 #include "platform/window/TouchTracker.h"
+#include "platform/window/WheelPinch.h"
 
 using namespace engine;
 
@@ -56,6 +57,27 @@ TEST(TouchTracker, FingersGoThroughTheirPhasesOncePerFrame) {
     t.move(77, {1, 1});
     t.up(77, {1, 1});
     EXPECT_TRUE(t.frame().empty());
+}
+
+TEST(WheelPinch, CtrlAndTheWheelZoomFromOneAndReleasingCtrlEndsThePinch) {
+    WheelPinch pinch;
+    EXPECT_EQ(pinch.scale(), std::nullopt);
+    pinch.wheel(1, false);
+    EXPECT_EQ(pinch.scale(), std::nullopt) << "a plain wheel scrolls, it does not zoom";
+    pinch.wheel(1, true);
+    EXPECT_FLOAT_EQ(*pinch.scale(), 1.1f);
+    pinch.wheel(2, true);
+    EXPECT_NEAR(*pinch.scale(), 1.331f, 1e-4f);
+    pinch.wheel(-3, true);
+    EXPECT_NEAR(*pinch.scale(), 1.0f, 1e-4f);
+    pinch.ctrlReleased();
+    EXPECT_EQ(pinch.scale(), std::nullopt);
+    pinch.wheel(-1, true);
+    EXPECT_NEAR(*pinch.scale(), 1 / 1.1f, 1e-4f) << "a new pinch starts again from 1";
+    for (int i = 0; i < 1000; ++i) pinch.wheel(5, true);
+    EXPECT_LE(*pinch.scale(), 20) << "bounded however far the wheel spins";
+    pinch.wheel(1, false);
+    EXPECT_EQ(pinch.scale(), std::nullopt);
 }
 
 TEST(FrameTimes, PercentilesByNearestRank) {

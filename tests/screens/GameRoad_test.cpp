@@ -3,6 +3,10 @@
 // popup and back.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
@@ -10,8 +14,11 @@
 #include "data/ContentManager.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
+#include "platform/core/Log.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "screens/AppearWithBrushes.h"
+#include "screens/GallerySelectionScreen.h"
 #include "screens/IncrementalText.h"
 #include "screens/LaunchManager.h"
 #include "screens/LevelSelection.h"
@@ -218,22 +225,30 @@ TEST(GameRoad, TheBackKeyDuringASlideDoesNothingAndOnTheLaunchScreenQuits) {
     EXPECT_FALSE(u.game->screens->cameFromGame);
 }
 
+namespace {
+
+// A returning player who painted three cells of painting 1's first level and
+// paused (which saves), then killed the game. The cells the save holds.
+std::string leaveALevelInProgress(const std::filesystem::path& folder) {
+    makeReturningPlayer(folder);
+    TestGame t(folder);
+    EXPECT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    EXPECT_TRUE(openFirstBasicLevel(t));
+    EXPECT_TRUE(t.selectColor(1));
+    t.stroke(0, 0, 0, 2);
+    t.runFor(3);
+    EXPECT_TRUE(t.click(t.game->widgets.pauseButton));  // the pause stores the level and saves
+    const std::string cells = t.profile().continueLevelSaveData.continueLevelSlots;
+    EXPECT_FALSE(cells.empty());
+    return cells;
+}  // killed here: nothing more is saved
+
+}  // namespace
+
 TEST(GameRoad, ContinueAfterAKillRelaunchesTheLevelInProgressWithItsCells) {
     TempFolder folder;
-    makeReturningPlayer(folder.path());
-    std::string cells;
-    {
-        TestGame t(folder.path());
-        ASSERT_TRUE(t.launchToTitle());
-        t.runFor(1);
-        ASSERT_TRUE(openFirstBasicLevel(t));
-        ASSERT_TRUE(t.selectColor(1));
-        t.stroke(0, 0, 0, 2);
-        t.runFor(3);
-        ASSERT_TRUE(t.click(t.game->widgets.pauseButton));  // the pause stores the level and saves
-        cells = t.profile().continueLevelSaveData.continueLevelSlots;
-        ASSERT_FALSE(cells.empty());
-    }  // killed here: nothing more is saved
+    const std::string cells = leaveALevelInProgress(folder.path());
     TestGame t(folder.path());
     ASSERT_TRUE(t.launchToTitle());
     t.runFor(1);
@@ -246,6 +261,25 @@ TEST(GameRoad, ContinueAfterAKillRelaunchesTheLevelInProgressWithItsCells) {
     EXPECT_EQ(t.game->screens->currentPaintingStruct.id, 1);
     EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
     EXPECT_EQ(t.game->levelSelection->currentFirstPaintingIndex, 1) << "the wall of the painting's own gallery";
+}
+
+// The launch must run on the switcher's object: a title that closes at once
+// (no slide-out) would take a routine of its own object with it.
+TEST(GameRoad, ContinueLaunchesEvenWhenTheTitleClosesAtOnce) {
+    TempFolder folder;
+    const std::string cells = leaveALevelInProgress(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    engine::GameObject& titleObject = *t.game->titleMenu();
+    auto* slide = titleObject.getComponent<AppearWithBrushes>();
+    ASSERT_TRUE(slide);
+    engine::destroy(slide);
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    EXPECT_FALSE(titleObject.activeSelf()) << "closed in the click's frame";
+    t.runFor(0.5);
+    ASSERT_TRUE(t.levelShown());
+    EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
 }
 
 TEST(GameRoad, DeletingTheLevelInProgressSurvivesARestart) {
@@ -348,4 +382,80 @@ TEST(GameRoad, ReloadingTheSceneBuildsEveryObjectAgainFromTheFiles) {
     EXPECT_TRUE(t.shown(t.game->launchMenu()));
     EXPECT_EQ(t.profile().coins, 77);
     EXPECT_TRUE(t.launchToTitle());
+}
+
+// Two ways out of one level (a key pressed while the first exit runs): the
+// screens pass only the first to the level.
+TEST(GameRoad, TwoExitsOfOneLevelReachTheLevelOnce) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFirstBasicLevel(t));
+    engine::LogCapture log;
+    t.game->screens->quitLevel(false, false);
+    t.game->screens->quitLevel(true, false);
+    EXPECT_FALSE(log.contains("already left")) << "the second exit reached the level";
+}
+
+// The back key, one step back from each of these screens.
+TEST(GameRoad, TheBackKeyLeavesThePersonalSpaceTheGalleryListAndTheMadnessMenu) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ScreensManager& s = *t.game->screens;
+    struct Case {
+        const char* from;
+        std::function<void()> open;
+        std::function<engine::GameObject*()> shown, backTo;
+    };
+    const std::vector<Case> cases = {
+        {"personal space", [&] { s.DisplayPersonnalScreen(); }, [&] { return s.personnalScreen.get(); },
+         [&] { return t.game->titleMenu(); }},
+        // The built-in groups have one gallery each, which opens its wall directly: two make a list.
+        {"gallery list",
+         [&] {
+             PaintingsSO* years = t.context.localInfo->yearsPaintingSo.get();
+             years->numberOfGalleries = 2;
+             s.DisplayGallerySelection(years, false);
+         },
+         [&] { return &s.galleryMenu->gameObject(); }, [&] { return s.playMenu.get(); }},
+        {"madness menu", [&] { s.DisplayMadnessMenu(true); }, [&] { return s.madnessMenu.get(); },
+         [&] { return s.playMenu.get(); }},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        t.runFor(1);
+        ASSERT_TRUE(t.shown(c.shown())) << c.from;
+        t.back(1.5);
+        EXPECT_FALSE(t.shown(c.shown())) << c.from;
+        EXPECT_TRUE(t.shown(c.backTo())) << c.from;
+        s.DisplayTitleMenu(false);
+        t.runFor(1);
+    }
+}
+
+// Giving up a level and opening the shop: the back key goes back into the level in progress.
+TEST(GameRoad, TheBackKeyOnTheShopAfterAGiveUpRelaunchesTheLevelInProgress) {
+    TempFolder folder;
+    const std::string cells = leaveALevelInProgress(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(t.click(t.game->widgets.continueButton));
+    t.runFor(0.5);
+    ASSERT_TRUE(t.levelShown());
+    t.game->screens->GiveUp();
+    t.runFor(2);  // the level's way out to its wall
+    t.game->screens->DisplayShopScreen();
+    ASSERT_TRUE(t.scene.runUntil([&] { return !t.shown(t.game->screens->inputMask.get()); }, 5));
+    ASSERT_TRUE(t.shown(t.game->screens->shopScreen.get()));
+    ASSERT_TRUE(t.game->screens->cameFromGame);
+    t.back(1);
+    EXPECT_FALSE(t.shown(t.game->screens->shopScreen.get()));
+    ASSERT_TRUE(t.levelShown()) << "back into the level the player gave up";
+    EXPECT_EQ(t.game->board->getSlotsInStrings(), cells);
 }

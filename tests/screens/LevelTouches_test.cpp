@@ -261,3 +261,21 @@ TEST_F(LevelTouches, TheCatsBubbleHoldsEveryTextInEveryLanguage) {
     t.runFor(1);
     everyText("in play");
 }
+
+TEST_F(LevelTouches, TwoFingersSpreadOverTheBoardZoomIt) {
+    putTutorialAway();
+    engine::GameObject& panel = board().boardUI->gameObject();
+    const engine::Vec2 centre = screenCenter(panel);
+    auto fingers = [&](float apart) {
+        t.scene.input().setTouches({{0, {centre.x - apart / 2, centre.y}, engine::TouchPhase::Moved},
+                                    {1, {centre.x + apart / 2, centre.y}, engine::TouchPhase::Moved}});
+        t.frames(1);
+    };
+    fingers(200);
+    fingers(300);
+    EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(panel.transform().localScale.y, 1.5f);
+    t.scene.input().setTouches({});
+    t.frames(1);
+    EXPECT_EQ(paintedCells(), 0) << "a pinch paints nothing";
+}

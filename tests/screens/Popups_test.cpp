@@ -6,18 +6,25 @@
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "cat/CatAvatar.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 #include "screens/LevelSelection.h"
+#include "screens/MultiLangText.h"
 #include "screens/Painting.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
+#include "support/RecordingLauncher.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
+#include "support/UiDriver.h"
 
 using zarnikel::testing::TestGame;
 
@@ -210,6 +217,41 @@ TEST(PopupManager, ADialogReplacingThePauseDoesNotInheritItsBackAction) {
     EXPECT_FALSE(g->popupShown());
     EXPECT_TRUE(g->shown(header.menuUI.get())) << "the pause's resume would have put the level's header up";
     EXPECT_FALSE(g->shown(header.gameUI.get()));
+}
+
+TEST(PopupManager, ATapOnAPopupsLinkOpensItsAddressAndATapBesideItDoesNot) {
+    OnTitle g;
+    zarnikel::testing::OpenerSeam opener;
+    PopupManager& popups = *g->game->popups;
+    popups.displayLabelAndTextWithLink("help", "Questions? Read ", "https://example.org/faq", "our answers");
+    g->runFor(0.5);
+    engine::Label& words = *popups.popupInfo->labelTextContent;
+    engine::Canvas::forceUpdateCanvases(g->scene);
+    const auto links = engine::textLinkAreas(words);
+    ASSERT_EQ(links.size(), 1u);
+    const engine::Rect link = links[0].area;
+    EXPECT_TRUE(engine::Rect(words.transform().worldRect()).contains(link.center()));
+
+    clickAt(g->scene, {link.x - 30, link.center().y});
+    EXPECT_TRUE(opener.recorder->launched.empty()) << "on \"Read\"";
+    clickAt(g->scene, link.center());
+    ASSERT_EQ(opener.recorder->launched.size(), 1u);
+    EXPECT_EQ(opener.recorder->launched[0].back(), "https://example.org/faq");
+    EXPECT_TRUE(g->popupShown()) << "the dialog stays for the player to close";
+}
+
+TEST(PopupManager, AKeyLabelShowsItsTextAndAnUnknownKeyStaysAsWritten) {
+    OnTitle g;
+    engine::GameObject& known = g->scene.createObject("Known", &g->game->title->gameObject());
+    known.addComponent<engine::Label>().text = "pause_title";
+    known.addComponent<MultiLangText>();
+    engine::GameObject& unknown = g->scene.createObject("Unknown", &g->game->title->gameObject());
+    unknown.addComponent<engine::Label>().text = "no_such_key";
+    unknown.addComponent<MultiLangText>();
+    g->frames(1);
+    EXPECT_EQ(known.getComponent<engine::Label>()->text, g->context.text("pause_title"));
+    EXPECT_NE(g->context.text("pause_title"), "pause_title");
+    EXPECT_EQ(unknown.getComponent<engine::Label>()->text, "no_such_key");
 }
 
 TEST(PopupManager, TheBackKeyOnTheHypothesisQuestionCancels) {

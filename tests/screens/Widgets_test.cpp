@@ -19,6 +19,7 @@
 #include "screens/SoundManager.h"
 #include "screens/TopHeader.h"
 #include "support/RecordingDataContext.h"
+#include "support/TestGame.h"
 
 namespace {
 
@@ -195,6 +196,21 @@ TEST(GamePanelHandler, EachPinchZoomsFromItsOwnStartAndNeverBelowPointEight) {
     EXPECT_TRUE(std::isfinite(panel.transform().localScale.y));
 }
 
+TEST(GamePanelHandler, TheDesktopPinchZoomsLikeFingersDo) {
+    WidgetScene w;
+    auto& panel = w.scene.createObject("GamePanel", &w.canvas);
+    panel.addComponent<GamePanelHandler>();
+    w.scene.input().setWheelPinch(1.5f);
+    w.steps(1);
+    EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1.5f);
+    w.scene.input().setWheelPinch(0.75f);  // at 0.8 or below: kept
+    w.steps(1);
+    EXPECT_FLOAT_EQ(panel.transform().localScale.y, 1.5f);
+    w.scene.input().setWheelPinch(std::nullopt);
+    w.steps(1);
+    EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1.5f) << "the zoom stays when the pinch ends";
+}
+
 TEST(ButtonProgress, AHeldButtonActsOnceAfterFillingAndReleasingEmptiesIt) {
     WidgetScene w;
     auto& o = w.scene.createObject("Hold", &w.canvas);
@@ -286,4 +302,15 @@ TEST(BubblyButtonsManager, TheThirdButtonPopsBetweenAFifthAndSixTenthsOfASecond)
     EXPECT_LE(third, 0.6 + 0.011);
     group.setActive(false);
     for (auto* animator : animators) EXPECT_FALSE(animator->enabled());
+}
+
+TEST(LoadingCircle, TheSignInWaitingCircleTurnsOnlyWhileShown) {
+    zarnikel::testing::TestGame t;
+    engine::GameObject& circle = *t.game->widgets.connectWaitingCircle;
+    EXPECT_FALSE(circle.activeSelf()) << "hidden until a sign-in shows it";
+    for (engine::GameObject* o = &circle; o; o = o->parent()) o->setActive(true);  // the sign-in panel shown
+    t.runFor(0);
+    const float before = circle.transform().localEulerAngles.z;
+    t.runFor(0.5);
+    EXPECT_NEAR(circle.transform().localEulerAngles.z, before - 125, 10) << "250 degrees a second, clockwise";
 }

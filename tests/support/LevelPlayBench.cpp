@@ -43,7 +43,7 @@ engine::GameObject& makeCanvas(engine::Scene& scene) {
 
 LevelPlayBench::LevelPlayBench(const std::filesystem::path& root)
     : storage(folderOrTemp(root, ownFolder)),
-      content(scene.createObject("ContentManager").addComponent<ContentManager>()),
+      content(scene.createObject("ContentManager").addComponent<ContentManager>(ZARNIKEL_ASSETS_DIR)),
       saveManager(makeSaveManager(scene, storage)),
       pool(scene.createObject("PoolManager").addComponent<PoolManager>()),
       canvas(makeCanvas(scene)),

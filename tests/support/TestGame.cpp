@@ -44,6 +44,7 @@ TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo scree
     settings.storage = &storage;
     settings.keyValueStore = &oldSave;
     settings.server = std::move(server);  // offline by default: the built-in content only
+    settings.assetsFolder = ZARNIKEL_ASSETS_DIR;
     settings.localMonthYear = [] { return SaveManager::MonthYear{6, 2026}; };
     game = GameScene::build(scene, settings);
     frames(1);

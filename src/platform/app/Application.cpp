@@ -23,10 +23,10 @@ namespace engine {
 
 namespace {
 
-constexpr const char* kAppFolder = "zarnikel";
-
 struct State {
     std::mutex mutex;
+    std::string title = "Game";
+    std::string dataFolder = "game";
     std::filesystem::path dataPathOverride;
     std::filesystem::path idFolder;
     std::string id;
@@ -67,6 +67,31 @@ bool isSchemeChar(char c) {
 
 std::string Application::version() { return ZARNIKEL_VERSION; }
 
+void Application::setIdentity(std::string title, std::string dataFolder) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.title = std::move(title);
+    // One plain folder name: never a path that reaches out of the data home.
+    const std::filesystem::path folder(dataFolder);
+    if (!dataFolder.empty() && folder.filename() == folder && dataFolder != "." && dataFolder != "..")
+        s.dataFolder = std::move(dataFolder);
+    else
+        Log::error("Application: \"" + dataFolder + "\" is not a folder name; the data folder stays \"" +
+                   s.dataFolder + "\"");
+}
+
+std::string Application::title() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.title;
+}
+
+std::string Application::dataFolderName() {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return s.dataFolder;
+}
+
 std::string Application::deviceModel() {
     const std::string vendor = firstLineOf("/sys/devices/virtual/dmi/id/sys_vendor");
     const std::string product = firstLineOf("/sys/devices/virtual/dmi/id/product_name");
@@ -83,9 +108,9 @@ std::string Application::systemLanguage() {
 std::filesystem::path Application::defaultPersistentDataPath(std::string_view xdgDataHome, std::string_view home) {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (!xdgDataHome.empty() && std::filesystem::path(xdgDataHome).is_absolute())
-        return std::filesystem::path(xdgDataHome) / kAppFolder;
-    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / kAppFolder;
-    return std::filesystem::current_path() / ("." + std::string(kAppFolder));
+        return std::filesystem::path(xdgDataHome) / dataFolderName();
+    if (!home.empty()) return std::filesystem::path(home) / ".local" / "share" / dataFolderName();
+    return std::filesystem::current_path() / ("." + dataFolderName());
 }
 
 std::filesystem::path Application::persistentDataPath() {

@@ -15,6 +15,12 @@ class Application {
 public:
     // The build's version ("0.1.0"), from the project version.
     static std::string version();
+    // The program's name as a player reads it (the window's title) and the name
+    // of its folder under the data home; set by the program at its start, before
+    // anything reads them. Unset: "Game" and "game".
+    static void setIdentity(std::string title, std::string dataFolder);
+    static std::string title();
+    static std::string dataFolderName();
     // The machine's maker and model as the firmware names them, else the
     // system and processor ("Linux x86_64"). Stable from run to run.
     static std::string deviceModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ public:
     // The undo command of a keyboard (Ctrl+Z, Backspace), pressed this frame.
     void undoKey() { undoPressedThisFrame_ = true; }
 
+    // A desktop's pinch (Ctrl and the mouse wheel): the zoom since it began, as
+    // a two-finger pinch's distance ratio is; none while there is none. It
+    // stays as fed until fed again.
+    void setWheelPinch(std::optional<float> scale) { wheelPinch_ = scale; }
+
     // Reading
     Vec2 mousePosition() const { return position_; }
     bool getMouseButton() const { return held_; }
@@ -43,6 +49,8 @@ public:
     bool backKeyUp() const { return backReleasedThisFrame_; }
     const std::string& inputString() const { return typed_; }
     bool undoKeyDown() const { return undoPressedThisFrame_; }
+
+    std::optional<float> wheelPinch() const { return wheelPinch_; }
 
     // The back key's press and release of this frame have been answered:
     // nothing else reads them (the key's held state stays).
@@ -65,6 +73,7 @@ private:
     bool undoPressedThisFrame_ = false;
     std::vector<Touch> touches_;
     std::string typed_;
+    std::optional<float> wheelPinch_;
 };
 
 }  // namespace engine

@@ -94,15 +94,16 @@ std::vector<TextRun> richTextRuns(const std::string& fullText, Color labelColor,
     std::vector<TextRun> runs;
     std::vector<Color> colors{labelColor};
     std::vector<float> sizes{fontSize};
+    std::vector<std::string> links{std::string()};
     int bold = 0, italic = 0;
 
     auto append = [&](std::string_view piece) {
         if (piece.empty()) return;
-        TextRun style{{}, colors.back(), sizes.back(), bold > 0, italic > 0};
+        TextRun style{{}, colors.back(), sizes.back(), bold > 0, italic > 0, links.back()};
         if (!runs.empty()) {
             TextRun& last = runs.back();
             if (last.color == style.color && last.size == style.size && last.bold == style.bold &&
-                last.italic == style.italic) {
+                last.italic == style.italic && last.link == style.link) {
                 last.text += piece;
                 return;
             }
@@ -139,6 +140,11 @@ std::vector<TextRun> richTextRuns(const std::string& fullText, Color labelColor,
             } else {
                 colors.push_back(colors.back());  // still opens a span, so its closing tag pairs with it
             }
+        } else if (name == "link") {
+            if (!tag->closing)
+                links.push_back(tag->value);
+            else if (links.size() > 1)
+                links.pop_back();
         } else if (name == "size") {
             if (tag->closing) {
                 if (sizes.size() > 1) sizes.pop_back();

@@ -23,13 +23,14 @@ struct TextRun {
     float size = 36;  // in the label's units, before the canvas scale
     bool bold = false;
     bool italic = false;
+    std::string link;  // the id of the "<link=...>" span it lies in; empty outside links
     bool operator==(const TextRun&) const = default;
 };
 
 // Splits a label's text into styled runs. With `richText`, the tags the label
 // hides from a player (RichText.h) are taken out and "<color=...>" / "<#...>",
-// "<b>", "<i>", "<size=...>" (units, "150%", "+8" or "-8") and "<br>" are
-// applied, nested as written; a closing tag ends the innermost open one of its
+// "<b>", "<i>", "<size=...>" (units, "150%", "+8" or "-8"), "<link=id>" and
+// "<br>" are applied, nested as written; a closing tag ends the innermost open one of its
 // kind. A tag colour replaces the label colour's red, green and blue and
 // multiplies its alpha. Adjacent runs of the same style are merged; empty
 // runs are dropped. The run texts together are always Label::plainText() of

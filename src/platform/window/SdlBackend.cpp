@@ -16,6 +16,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/app/Application.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -27,6 +28,7 @@
 #include "platform/window/SdlCanvasRenderer.h"
 #include "platform/window/SdlLibrary.h"
 #include "platform/window/TouchTracker.h"
+#include "platform/window/WheelPinch.h"
 
 namespace engine {
 
@@ -99,6 +101,7 @@ struct SdlBackend::Impl {
     Scene* attached = nullptr;
 
     TouchTracker touches;
+    WheelPinch wheelPinch;
     bool touchesSeen = false;
     int targetFrameRate = 60;
     bool screenMaySleep = true;
@@ -168,7 +171,7 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const ScreenInfo& screen, std::st
 
     int width = 0, height = 0;
     windowSizeFor(screen, width, height);
-    impl->window = SDL_CreateWindow("Zarnikel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    impl->window = SDL_CreateWindow(Application::title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
         whyNot = "cannot open a window: " + SdlLibrary::lastError();
@@ -268,7 +271,14 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
             case SDL_KEYUP:
                 if (isBack(e.key.keysym.sym)) input.backUp();
+                if (e.key.keysym.sym == SDLK_LCTRL || e.key.keysym.sym == SDLK_RCTRL) m.wheelPinch.ctrlReleased();
                 break;
+            case SDL_MOUSEWHEEL: {
+                const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y
+                                                                                                    : e.wheel.y);
+                m.wheelPinch.wheel(notches, (SDL_GetModState() & KMOD_CTRL) != 0);
+                break;
+            }
             case SDL_TEXTINPUT:
                 input.typeText(e.text.text);
                 break;
@@ -279,6 +289,8 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
         }
     }
+    if ((SDL_GetModState() & KMOD_CTRL) == 0) m.wheelPinch.ctrlReleased();
+    input.setWheelPinch(m.wheelPinch.scale());
     if (m.touchesSeen) {
         input.setTouches(m.touches.frame());
         m.touchesSeen = !m.touches.empty();

@@ -128,13 +128,14 @@ TextBlockLayout layoutText(const std::vector<TextRun>& runs, float pixelsPerUnit
                 // Same run, same line: one piece, so each is drawn at once.
                 PlacedText* last = out.pieces.empty() ? nullptr : &out.pieces.back();
                 const float top = y + box.ascent - metrics.ascent(t.style);
-                if (last && last->style == t.style && last->color == runs[t.run].color && last->y == top &&
-                    std::fabs(last->x + last->width - x) < 0.01f) {
+                const TextRun& run = runs[t.run];
+                if (last && last->style == t.style && last->color == run.color && last->link == run.link &&
+                    last->y == top && std::fabs(last->x + last->width - x) < 0.01f) {
                     last->text += t.text;
                     last->width += t.width;
                 } else {
-                    out.pieces.push_back({t.text, t.style, runs[t.run].color, x, top, t.width,
-                                          metrics.lineHeight(t.style)});
+                    out.pieces.push_back({t.text, t.style, run.color, x, top, t.width, metrics.lineHeight(t.style),
+                                          run.link});
                 }
             }
             x += t.width;

@@ -37,6 +37,7 @@ struct PlacedText {
     float y = 0;  // top of the piece's line box, adjusted so that baselines line up
     float width = 0;
     float height = 0;
+    std::string link;  // the run's link id; empty outside links
 };
 
 struct TextBlockLayout {

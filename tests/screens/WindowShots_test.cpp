@@ -1,0 +1,122 @@
+// What the window shows a player: the cat's states, and a popup's link drawn
+// where a tap opens it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cat/CatAvatar.h"
+#include "screens/PopupInfo.h"
+#include "screens/PopupManager.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
+#include "platform/app/GameLoop.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/ui/Image.h"
+#include "platform/window/SdlBackend.h"
+#include "support/EnvironmentOverride.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/UiDriver.h"
+#include "support/VirtualDisplay.h"
+
+using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::TestGame;
+using zarnikel::testing::VirtualDisplay;
+
+namespace {
+
+// How many pixels of the square of `radius` around `centre` differ between the shots.
+int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, engine::Vec2 centre, int radius) {
+    int changed = 0;
+    for (int y = -radius; y <= radius; ++y)
+        for (int x = -radius; x <= radius; ++x) {
+            const int px = static_cast<int>(std::lround(centre.x)) + x, py = static_cast<int>(std::lround(centre.y)) + y;
+            const engine::Color32 p = a.getPixel32(px, py), q = b.getPixel32(px, py);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+        }
+    return changed;
+}
+
+// A returning player's game on the title screen, drawn in a window on a display of the test's own.
+struct TitleInAWindow {
+    VirtualDisplay display{"1280x1024x24"};
+    EnvironmentOverride environment;
+    TempFolder folder;
+    std::unique_ptr<TestGame> game;
+    std::unique_ptr<engine::SdlBackend> window;
+    std::unique_ptr<engine::GameLoop> loop;
+
+    ::testing::AssertionResult open() {
+        if (!display.running()) return ::testing::AssertionFailure() << "no X server: " << display.error();
+        environment.useDisplay(display.name());
+        {
+            TestGame first(folder.path());
+            first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+            first.game->saves->Save();
+        }
+        game = std::make_unique<TestGame>(folder.path());
+        if (!game->launchToTitle()) return ::testing::AssertionFailure() << "no title";
+        game->runFor(1.5);
+        std::string whyNot;
+        window = engine::SdlBackend::create(game->scene.screen(), whyNot);
+        if (!window) return ::testing::AssertionFailure() << "no window on " << display.name() << ": " << whyNot;
+        window->attach(game->scene);
+        loop = std::make_unique<engine::GameLoop>(game->scene, *window);
+        return ::testing::AssertionSuccess();
+    }
+    std::optional<engine::Texture2D> shot(int frames = 3) {
+        for (int i = 0; i < frames; ++i) loop->frame();
+        return window->captureScreen();
+    }
+};
+
+}  // namespace
+
+TEST(CatFaceWindow, TheWindowShowsTheSleepingAndTheHappyCatDifferently) {
+    TitleInAWindow w;
+    ASSERT_TRUE(w.open());
+    TestGame& t = *w.game;
+    ASSERT_TRUE(t.shown(t.game->titleMenu()));
+    CatAvatar& cat = *t.game->cat;
+    auto shotIn = [&](CatAvatar::STATES state) {
+        cat.setState(state);
+        return w.shot();
+    };
+
+    const std::optional<engine::Texture2D> asleep = shotIn(CatAvatar::STATES::sleep);
+    const std::optional<engine::Texture2D> happy = shotIn(CatAvatar::STATES::happy);
+    ASSERT_TRUE(asleep && happy);
+    ASSERT_EQ(asleep->width(), 1080);
+    const engine::Vec2 eye = screenCenter(cat.eyeL->gameObject());
+    const engine::Vec2 mouth = screenCenter(cat.mouth->gameObject());
+    ASSERT_GT(eye.x, 0);
+    ASSERT_LT(eye.y, 1920);
+    EXPECT_GT(pixelsChanged(*asleep, *happy, eye, 18), 40) << "closed eyes against happy ones";
+    EXPECT_GT(pixelsChanged(*asleep, *happy, mouth, 18), 20) << "a shut mouth against an open one";
+    EXPECT_EQ(pixelsChanged(*asleep, *happy, {540, 300}, 18), 0) << "the rest of the title stays as it was";
+}
+
+TEST(PopupLinkWindow, TheLinksWordsAreDrawnWhereTheirTapOpensThem) {
+    TitleInAWindow w;
+    ASSERT_TRUE(w.open());
+    TestGame& t = *w.game;
+    PopupManager& popups = *t.game->popups;
+    popups.displayLabelAndText("help", "Questions?");
+    engine::Label& words = *popups.popupInfo->labelTextContent;
+    const std::optional<engine::Texture2D> plain = w.shot(40);  // the popup has opened
+    words.text = "Questions? <link=\"https://example.org/faq\"><u>Read our answers</u></link>";
+    const std::optional<engine::Texture2D> linked = w.shot();
+    ASSERT_TRUE(plain && linked);
+    const auto links = engine::textLinkAreas(words);
+    ASSERT_EQ(links.size(), 1u);
+    const engine::Rect area = links[0].area;
+    const engine::Vec2 centre = area.center();  // screen units, as the shot's pixels (y up)
+    EXPECT_GT(pixelsChanged(*plain, *linked, centre, static_cast<int>(area.height / 3)), 20)
+        << "the link's words are drawn inside its area";
+    EXPECT_EQ(pixelsChanged(*plain, *linked, {centre.x, centre.y - area.height * 2}, static_cast<int>(area.height / 3)),
+              0)
+        << "and nothing below them";
+}
