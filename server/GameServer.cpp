@@ -106,6 +106,7 @@ void prepareStore(ServerStore& store) {
     auto db = store.connection();
     engine::CloudTree::createSchema(*db);
     engine::AccountStore::createSchema(*db);
+    DataRecovery::createSchema(*db);
 }
 
 struct GameServer::Routes {
@@ -213,6 +214,17 @@ struct GameServer::Routes {
             auto db = s.store_->connection();
             engine::CloudTree(*db).remove(*path);
             replyJson(res, 200, Json());
+        });
+    }
+
+    // Staff only, checked here; the address comes in the body, never in the address.
+    void getData(const httplib::Request& req, httplib::Response& res) {
+        auto uid = signedIn(req, res);
+        if (!uid) return;
+        guarded(res, [&] {
+            auto db = s.store_->connection();
+            const DataRecovery::Answer answer = s.recovery_.answer(*db, *uid, req.body);
+            replyJson(res, answer.status, answer.body);
         });
     }
 
@@ -397,6 +409,7 @@ GameServer::GameServer(ServerConfig config)
     http_->Get(tree, [routes](const auto& req, auto& res) { routes->getTree(req, res); });
     http_->Put(tree, [routes](const auto& req, auto& res) { routes->putTree(req, res); });
     http_->Delete(tree, [routes](const auto& req, auto& res) { routes->deleteTree(req, res); });
+    http_->Post("/admin/getData", [routes](const auto& req, auto& res) { routes->getData(req, res); });
     http_->Post("/auth/signUp", [routes](const auto& req, auto& res) { routes->signUp(req, res); });
     http_->Post("/auth/signIn", [routes](const auto& req, auto& res) { routes->signIn(req, res); });
     http_->Post("/auth/refresh", [routes](const auto& req, auto& res) { routes->refresh(req, res); });

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "DataRecovery.h"
 #include "Mailer.h"
 #include "ServerConfig.h"
 #include "ServerStore.h"
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<ServerStore> store_;
     TokenSigner signer_;
     Mailer mailer_;
+    DataRecovery recovery_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::thread ranking_;

@@ -11,7 +11,9 @@ const char* ServerConfig::usage() {
            "                [--tls-cert FILE --tls-key FILE] [--token-seconds N] [--ranking-seconds N]\n"
            "                [--weekly-max N] [--madness-max N]\n"
            "zarnikel-server keygen --key-file FILE        makes a new signing key\n"
-           "zarnikel-server rank [--database ...]          ranks every board now\n";
+           "zarnikel-server rank [--database ...]          ranks every board now\n"
+           "ZARNIKEL_STAFF_EMAIL=... zarnikel-server grant-staff [--database ...]\n"
+           "                                               gives that account the support staff's role\n";
 }
 
 std::optional<ServerConfig> ServerConfig::fromArguments(const std::vector<std::string>& args, std::string& error) {

@@ -1,6 +1,7 @@
 // The game server: `zarnikel-server --key-file key --content content` serves
 // the game on http://127.0.0.1:8080 with its data in zarnikel-server.sqlite.
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "GameServer.h"
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     }
     std::string error;
     auto config = ServerConfig::fromArguments(args, error);
-    if (!config || (command != "serve" && command != "keygen" && command != "rank")) {
+    if (!config || (command != "serve" && command != "keygen" && command != "rank" &&
+                    command != "grant-staff")) {
         std::cerr << (config ? "unknown command " + command : error) << "\n" << ServerConfig::usage();
         return 2;
     }
@@ -40,6 +42,19 @@ int main(int argc, char** argv) {
             prepareStore(*store);
             auto db = store->connection();
             std::cout << "ranked " << engine::CloudRanking::rankAll(*db) << " board nodes\n";
+            return 0;
+        }
+        if (command == "grant-staff") {
+            // The address from the environment: it stays out of the shell history and process list.
+            const char* email = std::getenv("ZARNIKEL_STAFF_EMAIL");
+            auto store = ServerStore::open(config->database);
+            prepareStore(*store);
+            auto db = store->connection();
+            if (!email || !DataRecovery::grantStaff(*db, email)) {
+                std::cerr << "grant-staff: set ZARNIKEL_STAFF_EMAIL to the address of an existing account\n";
+                return 1;
+            }
+            std::cout << "granted the staff role\n";
             return 0;
         }
         GameServer server(*config);

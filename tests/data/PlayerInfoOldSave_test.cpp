@@ -11,11 +11,13 @@ namespace {
 // content, and the first version's keys in the key-value store.
 struct FirstVersionImport : testing::Test, SaveManagerHarness {
     FirstVersionImport() {
-        buildBuiltIns();
         // Basic painting 5 (index 5) is a 10x10 level; the others 5x5.
-        basic->listOfPainting.resize(7, basic->listOfPainting.front());
-        basic->listOfPainting[5].levelsStruct[0].numberOfColumns = 10;
-        basic->listOfPainting[5].levelsStruct[0].slots = std::string(100, '1');
+        shapeBuiltIns = [this] {
+            basic->listOfPainting.resize(7, basic->listOfPainting.front());
+            basic->listOfPainting[5].levelsStruct[0].numberOfColumns = 10;
+            basic->listOfPainting[5].levelsStruct[0].slots = std::string(100, '1');
+        };
+        buildBuiltIns();
         basicView.levelIds = {{1}, {2}, {3}, {4}, {5}, {6}, {7}};
         yearsView.levelIds.assign(3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
         constants.achievementRewards = {{Achievements::PERFECT, Constants_quilmar::Hats, "", 10}};
@@ -147,4 +149,73 @@ TEST_F(FirstVersionImport, ReImportingKeepsCoinsAndItemsButReplacesProgressAndSt
     EXPECT_EQ(profile.achievementsArray[15].currentValue, 0);
     EXPECT_EQ(profile.eatenFish, 0);
     EXPECT_EQ(profile.currentfaction, 0);
+}
+
+// The import as a player meets it: the first version's store on disk, the
+// game started over it, then saved and started again.
+TEST_F(FirstVersionImport, TheFirstStartImportsTheStoreOnceAndNeverOverANewerSave) {
+    oldSave.setInt("scoreLevels_0", 3);
+    oldSave.setInt("scoreLevels_1", 1);
+    oldSave.setString("scoreLevels_2", "3");  // malformed: a text where a number belongs
+    oldSave.setInt("scoreLevels_5", 2);
+    for (int m = 0; m < 9; ++m) oldSave.setInt("brimselLevelFinished_" + std::to_string(m), 1);
+    oldSave.setInt("currentBrimselWeek", 12);
+    oldSave.setString("brimselSeasonLevels_0", "1_1-1_2-99_1-bad");
+    oldSave.setInt("numberOfBrimselLevelCompleted", 9);
+    oldSave.setInt("sardines", 1200);
+    oldSave.setFloat("magicPaintBrushNumber", 7.5f);  // malformed: the default stays
+    oldSave.setInt("tutoState", 4);
+    oldSave.setInt("lastAdTimer", 33);
+    oldSave.setInt("playTime", 5000);
+    oldSave.setInt("hasShownTutoHelp", 1);
+    // "hasShownTutoMagic" and most achievements missing
+    oldSave.setInt("achievementsValue_2", 17);
+    ASSERT_TRUE(oldSave.save());
+    oldSave.reload();
+    const std::string storeBytes = raw(oldSave.fileName());
+
+    SaveManager& first = start();
+    const PlayerInfo& imported = first.playerInfo;
+    struct Expected {
+        const char* what;
+        long long value, wanted;
+    };
+    const Expected table[] = {
+        {"basic 0 time", imported.paintingsData[0].GetLevelTime(0), 59},
+        {"basic 1 time", imported.paintingsData[0].GetLevelTime(1), 121},
+        {"basic 2 time (malformed)", imported.paintingsData[0].GetLevelTime(2), -1},
+        {"basic 2 done (malformed)", imported.paintingsData[0].HasDonePaintingOnce(2), 0},
+        {"basic 5 time (10x10)", imported.paintingsData[0].GetLevelTime(5), 299},
+        {"weekly 8 time", imported.paintingsData[3].GetLevelTime(8), 359},
+        {"weekly done", imported.paintingsData[3].HasDonePaintingOnce(0), 1},
+        {"years level 0", imported.paintingsData[1].GetLevelTime(0), 359},
+        {"years level 1", imported.paintingsData[1].GetLevelTime(1), 359},
+        {"years level 2", imported.paintingsData[1].GetLevelTime(2), -1},
+        {"week", first.localInfo.currentBrimselWeek, 12},
+        {"weekly levels", imported.numberOfBrimselLevelCompleted, 9},
+        {"experience", imported.sardines, 1200},
+        {"brushes (malformed)", imported.magicPaintBrushNumber, 3},
+        {"tutorial", imported.tutoState, 4},
+        {"ad timer", imported.lastAdTimer, 33},
+        {"play time", imported.playTime, 5000},
+        {"help shown", imported.hasShownTutoHelp, 1},
+        {"magic shown (missing)", imported.hasShownTutoMagic, 0},
+        {"achievement 2", imported.achievementsArray[2].currentValue, 17},
+        {"achievement 3 (missing)", imported.achievementsArray[3].currentValue, 0},
+        {"old player", imported.oldPlayer, 1},
+    };
+    for (const Expected& e : table) EXPECT_EQ(e.value, e.wanted) << e.what;
+    EXPECT_EQ(raw(oldSave.fileName()), storeBytes) << "the import only reads the old store";
+
+    // The game saves; then the player keeps playing in the new version.
+    first.playerInfo.sardines = 1500;
+    first.playerInfo.paintingsData[0].SetLevelTime(1, 40);
+    ASSERT_TRUE(first.Save());
+
+    SaveManager& second = start();
+    EXPECT_EQ(second.logs, "SaveInitiated") << "no import over a save";
+    EXPECT_EQ(second.playerInfo.sardines, 1500);
+    EXPECT_EQ(second.playerInfo.paintingsData[0].GetLevelTime(1), 40);
+    EXPECT_EQ(second.playerInfo.achievementsArray[2].currentValue, 17);
+    EXPECT_EQ(raw(oldSave.fileName()), storeBytes);
 }

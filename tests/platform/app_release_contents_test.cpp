@@ -21,5 +21,6 @@ TEST(ReleaseGame, CarriesNoDeveloperTools) {
         return memmem(bytes.data(), bytes.size(), name.data(), name.size()) != nullptr;
     };
     ASSERT_TRUE(holds("ScreensManager")) << "the game's own names are readable in the binary";
-    for (const char* name : {"encryptorManager", "TextCipher", "DebugPivot"}) EXPECT_FALSE(holds(name)) << name;
+    for (const char* name : {"encryptorManager", "TextCipher", "DebugPivot", "AdminBuildHandler", "CheatScript",
+                             "DebugLabel", "DebugScreenBuilder", "BrimselLevelDebugScript", "AdminRecovery"}) EXPECT_FALSE(holds(name)) << name;
 }

@@ -52,6 +52,7 @@ struct LoopbackServer::Impl {
         LoopbackRequest request;
         request.path = req.path;
         for (const auto& [key, value] : req.params) request.query.emplace(key, value);
+        for (const auto& [key, value] : req.headers) request.headers.emplace(key, value);
 
         Handler handler;
         {

@@ -12,6 +12,7 @@ namespace zarnikel::testing {
 struct LoopbackRequest {
     std::string path;
     std::map<std::string, std::string> query;
+    std::map<std::string, std::string> headers;
 };
 
 struct LoopbackReply {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ struct SaveManagerHarness {
     int dezovaLoads = 0;
     int gateOpenings = 0;
     std::vector<std::string> fileProblems;
+    // Run after each start's built-in databases are made, for a test's own shapes.
+    std::function<void()> shapeBuiltIns;
 
     std::unique_ptr<engine::Scene> scene;
     SaveManager* manager = nullptr;
@@ -104,6 +107,7 @@ struct SaveManagerHarness {
         text->listOfLanguageStruct = {{"builtin", "fr", "en", "", "", "", ""}};
         storyText = std::make_shared<TextDataSO>();
         context.contentDefaults = ContentDefaults{basic, years, fresco, weekly, story, text, storyText};
+        if (shapeBuiltIns) shapeBuiltIns();
     }
 
     SaveManager::Services services() {

@@ -1,0 +1,16 @@
+#include "screens/developer/DebugScreenBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "screens/ScreensManager.h"
+
+void DebugScreenBuilder::revealOrCreateDebugScreen() {
+    ScreensManager* screens = ScreensManager::instance;
+    if (!go) {
+        go = &scene().instantiate(debugScreenTemplate);
+        // The template's own placement, inside the canvas.
+        if (screens && screens->canvasUI) go->setParent(screens->canvasUI.get(), false);
+    }
+    go->setActive(true);
+    if (screens) screens->CloseAllScreen();
+}
