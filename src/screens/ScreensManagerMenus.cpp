@@ -244,8 +244,8 @@ void ScreensManager::quitachievMenu() {
 }
 
 namespace {
-bool offerScores(ScreensManager& screens) {
-    if (screens.isSignedIn && screens.isSignedIn()) return true;
+bool offerScores(ScreensManager&) {
+    if (AuthenticationManager::Instance && AuthenticationManager::Instance->isConnected) return true;
     if (PopupManager* popups = PopupManager::instance())
         popups->displayPopupInfoNotif(DataContext::current().text("need_connection"));
     return false;
