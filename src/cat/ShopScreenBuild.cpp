@@ -12,9 +12,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kBottomRight{1, 0};
 
 constexpr float CELL = 180;
 constexpr float GAP = 20;

@@ -22,9 +22,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
 
 // A one-line text input on a plain plate, with its hint shown while empty.
 engine::InputField& inputField(UiBuild& ui, GameObject& parent, const std::string& name, const std::string& hintKey,

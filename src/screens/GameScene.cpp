@@ -87,13 +87,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kBottomLeft{0, 0};
-constexpr Vec2 kLeft{0, 0.5f};
 // The level-selection wall's zoom over the paintings' cell sizes.
 constexpr float LevelSelectionWallScale = 4;
 

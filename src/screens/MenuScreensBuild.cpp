@@ -25,12 +25,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-namespace {
-constexpr Vec2 kCenter{0.5f, 0.5f};
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kBottom{0.5f, 0};
-}  // namespace
-
 namespace MenuScreensBuild {
 
 void quickSettingsTab(UiBuild& ui, GameObject& panel, Options& options, Game* game) {
@@ -122,8 +116,6 @@ void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* boa
 
 namespace {
 
-constexpr Vec2 kTopLeftCorner{0, 1};
-constexpr Vec2 kTopRightCorner{1, 1};
 const Color kPage{1, 0.97f, 0.94f, 1};
 const Color kInk{0.2f, 0.2f, 0.28f, 1};
 
@@ -148,8 +140,8 @@ engine::Slider& gaugeBar(UiBuild& ui, GameObject& parent, const char* name, Vec2
 // A figure of the statistics: its name on the left, its value on the right.
 engine::Label& figure(UiBuild& ui, GameObject& parent, const char* name, const char* key, float y) {
     GameObject& row = ui.rect(parent, name, kTop, {0, y}, {700, 56});
-    inked(ui.textKey(row, "Name", key, kTopLeftCorner, {0, 0}, {420, 56}, 30), engine::TextAlignment::Left);
-    return inked(ui.label(row, "Value", "", kTopRightCorner, {0, 0}, {270, 56}, 30), engine::TextAlignment::Right);
+    inked(ui.textKey(row, "Name", key, kTopLeft, {0, 0}, {420, 56}, 30), engine::TextAlignment::Left);
+    return inked(ui.label(row, "Value", "", kTopRight, {0, 0}, {270, 56}, 30), engine::TextAlignment::Right);
 }
 
 }  // namespace
@@ -206,15 +198,15 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
                                     {0, -260 - 170.0f * static_cast<float>(k)}, {700, 155});
         ui.image(panel, Color(1, 1, 1, 0.7f), "ui/panel").type = engine::Image::Type::Sliced;
         auto& detail = panel.addComponent<DetailedStatPanel>();
-        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeftCorner, {25, -8}, {650, 50}, 34),
+        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeft, {25, -8}, {650, 50}, 34),
                                     engine::TextAlignment::Left);
-        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeftCorner, {25, -60}, {320, 40}, 26),
+        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeft, {25, -60}, {320, 40}, 26),
               engine::TextAlignment::Left);
-        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeftCorner, {25, -100}, {320, 46}, 30),
+        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeft, {25, -100}, {320, 46}, 30),
                              engine::TextAlignment::Left);
-        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRightCorner, {-25, -60}, {320, 40}, 26),
+        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRight, {-25, -60}, {320, 40}, 26),
                               engine::TextAlignment::Right);
-        detail.total = &inked(ui.label(panel, "Total", "", kTopRightCorner, {-25, -100}, {320, 46}, 30),
+        detail.total = &inked(ui.label(panel, "Total", "", kTopRight, {-25, -100}, {320, 46}, 30),
                               engine::TextAlignment::Right);
         stats.itemDetails[static_cast<std::size_t>(k)] = &detail;
     }
@@ -253,9 +245,9 @@ achievementlayerscript& achievementsScreen(UiBuild& ui, GameObject& screen) {
         auto& elem = row.addComponent<achievElem>();
         GameObject& icon = ui.rect(row, "Icon", {0, 0.5f}, {15, 0}, {110, 110});
         elem.achievIcon = &ui.image(icon, Color(1, 1, 1, 0.35f), "ui/star_empty");
-        elem.achievName = &inked(ui.label(row, "Name", "", kTopLeftCorner, {140, -12}, {390, 48}, 28),
+        elem.achievName = &inked(ui.label(row, "Name", "", kTopLeft, {140, -12}, {390, 48}, 28),
                                  engine::TextAlignment::Left);
-        elem.achievDescription = &inked(ui.label(row, "Description", "", kTopLeftCorner, {140, -62}, {390, 80}, 24),
+        elem.achievDescription = &inked(ui.label(row, "Description", "", kTopLeft, {140, -62}, {390, 80}, 24),
                                         engine::TextAlignment::TopLeft);
         GameObject& barObject = ui.rect(row, "Progress", {1, 0.5f}, {-15, -25}, {160, 22});
         ui.image(barObject, Color::white(), "ui/gauge_back").raycastTarget = false;

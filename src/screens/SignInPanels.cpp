@@ -12,8 +12,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCenter{0.5f, 0.5f};
 
 engine::InputField& field(UiBuild& ui, GameObject& parent, const std::string& name, const std::string& hintKey, float y,
                           engine::InputField::ContentType type, std::function<void(const std::string&)> changed) {

@@ -14,6 +14,16 @@
 // Small helpers that lay out the scene's UI objects in code, the way an
 // editor would: a rectangle by anchor, position and size; an image; a label;
 // a button with its scene-bound action. Pictures are named, not loaded here.
+// Anchor points of a parent's rectangle, as the scene builders place widgets.
+inline constexpr engine::Vec2 kCenter{0.5f, 0.5f};
+inline constexpr engine::Vec2 kTop{0.5f, 1};
+inline constexpr engine::Vec2 kBottom{0.5f, 0};
+inline constexpr engine::Vec2 kLeft{0, 0.5f};
+inline constexpr engine::Vec2 kTopLeft{0, 1};
+inline constexpr engine::Vec2 kTopRight{1, 1};
+inline constexpr engine::Vec2 kBottomLeft{0, 0};
+inline constexpr engine::Vec2 kBottomRight{1, 0};
+
 class UiBuild {
 public:
     explicit UiBuild(engine::Scene& scene) : scene_(scene) {}

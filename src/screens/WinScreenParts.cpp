@@ -19,8 +19,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr Vec2 kCenter{0.5f, 0.5f};
 
 // The stars the painting has earned so far. The victory stores the level's
 // time after it shows the win, so the stars are read again each frame; a
