@@ -83,7 +83,7 @@ TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsARes
         EXPECT_EQ(game.settings().authprovider, 3);
         EXPECT_EQ(game.settings().mail, address);
         EXPECT_EQ(manager->unlogButton->children()[0]->getComponent<engine::Label>()->text,
-                  DataContext::current().text("connected_as") + " Tom");
+                  game.context.text("connected_as") + " Tom");
         const std::string uid = manager->auth->currentUser()->uid;
         TestPlayer reader(server->url());
         ASSERT_TRUE(reader.signUp("reader@example.com", "whiskers1").ok());
