@@ -149,7 +149,11 @@ void AdManager::showIntertistialAd(bool pNeedToDisplayAds) { startRoutine(showIn
 
 engine::Routine AdManager::showIntertistialAdWhenReady(bool) {
     co_await engine::waitSeconds(EXIT_DELAY);
-    if (Game::instance) Game::instance->quitGame(true, false);
+    // Through the switcher, which leaves a level once whatever asks it to.
+    if (ScreensManager* screens = ScreensManager::instance)
+        screens->quitLevel(true, false);
+    else if (Game::instance)
+        Game::instance->quitGame(true, false);
 }
 
 void AdManager::RewardedVideoOnAdLoadedEvent(const engine::AdInfo& info) {

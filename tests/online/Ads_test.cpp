@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "screens/CookieHandler.h"
+#include "screens/OptionScreen.h"
 #include "screens/GameScene.h"
 #include "screens/PopupManager.h"
 #include "support/TempFolder.h"
@@ -77,6 +78,12 @@ TEST(PrivacyPanel, AskedFirstWithEverythingOffAndItsAnswersKeptForTheNextStart) 
     EXPECT_FALSE(again.shown(again.game->privacy->CookieObject.get())) << "answered once, never asked again";
     EXPECT_TRUE(service(again).consent());
     EXPECT_EQ(service(again).metaData("do_not_sell"), "true");
+
+    // The options screen's switches reach the service too.
+    OptionScreen::setShareData(true);
+    OptionScreen::setTargetAds(false);
+    EXPECT_EQ(service(again).metaData("do_not_sell"), "false");
+    EXPECT_FALSE(service(again).consent());
 }
 
 TEST(ChestAd, WatchedToTheEndItGivesOneChestThatSurvivesAKillAndThenRestsAnHour) {
