@@ -42,6 +42,9 @@ void wireNeighbours(AuthenticationManager& manager) {
         if (popups->isPopupShown()) popups->closePopupWithoutShowingCat();
         popups->displayPopupInfo(text, false);
     };
+    n.retrieveData = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->retrieveData();
+    };
     n.text = [](const std::string& key) { return DataContext::current().text(key); };
     n.profile = [] { return DataContext::current().profile; };
     n.settings = [] { return DataContext::current().localInfo; };
