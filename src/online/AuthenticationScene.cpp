@@ -36,6 +36,9 @@ void wireNeighbours(AuthenticationManager& manager) {
     n.closePopupWithoutShowingCat = [] {
         if (PopupManager* popups = PopupManager::instance()) popups->closePopupWithoutShowingCat();
     };
+    n.lockConnexionConfirmButtons = [] {
+        if (PopupManager* popups = PopupManager::instance()) popups->lockConnexionConfirmButtons();
+    };
     n.showPopup = [](const std::string& text) {
         PopupManager* popups = PopupManager::instance();
         if (!popups) return;
