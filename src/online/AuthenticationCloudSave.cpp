@@ -43,7 +43,9 @@ std::vector<std::string> splitOn(const std::string& text, char separator) {
 bool validCatsText(const std::string& text) {
     for (const std::string& entry : splitOn(text, '_')) {
         const auto parts = splitOn(entry, ':');
-        if (parts.size() != 2 || parts[1].empty() || !SaveManager::getdataFromCatString(parts[0])) return false;
+        if (parts.size() != 2 || parts[1].empty()) return false;
+        const auto ids = SaveManager::getdataFromCatString(parts[0]);
+        if (!ids || ids->size() != 6) return false;
     }
     return true;
 }
