@@ -16,47 +16,9 @@
 
 using namespace zarnikel::testing;
 
-namespace {
-
-// A signed-in player of the embedded back end, on the title screen, with a clock of its own.
-struct SignedInGame {
-    TempFolder folder;
-    std::unique_ptr<TestGame> game;
-    SteppedClock clock;
-    AuthenticationManager* manager = nullptr;
-    std::string uid;
-
-    explicit SignedInGame(int level = 1) {
-        game = cloudPlayerOnTitle(folder.path(), GameServer(), [level](TestGame& t) {
-            t.profile().sardines = static_cast<std::int32_t>(experienceForLevel(t.profile(), level));
-        });
-        manager = AuthenticationManager::Instance;
-        manager->clock = clock.reader();
-        manager->nextTimeToSave = *clock.now + std::chrono::minutes(5);
-        manager->registerIsClicked("tom@example.com", "whiskers1", "Tom");
-        EXPECT_TRUE(runUntilWithin(game->scene, [&] { return manager->isConnected; }));
-        game->runFor(0.5);
-        uid = signedInUid();
-    }
-    std::string node(const std::string& child = "") const {
-        return "games/Zarnikel/" + uid + (child.empty() ? "" : "/" + child);
-    }
-    engine::CloudValue read(const std::string& path) { return readCloud(*game, path); }
-    void write(const std::string& path, engine::Json value) {
-        bool done = false;
-        manager->cloud()->db->put(path, std::move(value), [&](const engine::CloudOutcome& o) {
-            EXPECT_TRUE(o.ok()) << o.error;
-            done = true;
-        });
-        EXPECT_TRUE(runUntilWithin(game->scene, [&] { return done; }));
-    }
-    void settle() { game->runFor(0.5); }
-};
-
-}  // namespace
 
 TEST(CloudSave, TheUploadTickGoesOnlyWhenDueSignedInAndFromLevelThree) {
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     g.write(g.node(), engine::Json());  // the upload of the sign-in, gone
     struct Row {
         const char* name;
@@ -112,7 +74,7 @@ TEST(CloudSave, TheUploadHoldsTheSaveFileBytesTheExperienceAndTheLooksInItsOrder
     EXPECT_EQ(entry.value.getString("username"), awkward);
 
     // What the game puts in the cloud decodes to its save file exactly.
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     g.game->profile().coins = 4321;
     g.game->game->saves->Save();
     g.manager->trySaveOnline(true);
@@ -132,7 +94,7 @@ TEST(CloudSave, Base64IsStandardAndItsDecoderStrict) {
 }
 
 TEST(CloudSave, ARestoreThatCannotBeReadCancelsTheSignInAndChangesNothing) {
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     SaveManager& saves = *g.game->game->saves;
     // A package with the settings' tag only.
     saves.files().save("settings_only.txt?tag=LocalInfo", saves.localInfo);
@@ -170,7 +132,7 @@ TEST(CloudSave, ARestoreThatCannotBeReadCancelsTheSignInAndChangesNothing) {
 }
 
 TEST(CloudSave, DamagedSavedLooksFromTheCloudCancelTheSignInAndKeepTheLocalOnes) {
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     SaveManager& saves = *g.game->game->saves;
     ASSERT_TRUE(saves.saveActualCat("mine"));
     const std::string looks = saves.loadCatsMemoryIntoOneString();
@@ -187,7 +149,7 @@ TEST(CloudSave, ARestoreMarksTheWeeklyPaintingStaleUnlessItIsLastWeeks) {
         bool stale;
     };
     const Row rows[] = {{9, 10, false}, {8, 10, true}, {0, 10, true}, {52, 1, true}};
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.restoredPreviousWeek << " in week " << row.currentWeek);
         g.game->profile().previousWeek = row.restoredPreviousWeek;
@@ -218,7 +180,7 @@ TEST(CloudSave, LastWeeksNumber) {
 }
 
 TEST(CloudSave, ErasingTheSaveEmptiesTheNodeResetsTheLevelsAndTellsTheOutcome) {
-    SignedInGame g(3);
+    SignedInPlayer g(3);
     g.manager->trySaveOnline(true);
     g.settle();
     auto& basic = g.game->profile().paintingsData[Constants_quilmar::BASIC_PAINTING];

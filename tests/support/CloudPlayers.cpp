@@ -105,4 +105,30 @@ std::int64_t experienceForLevel(const PlayerInfo& player, int level) {
     return xp;
 }
 
+SignedInPlayer::SignedInPlayer(int level) {
+    game = cloudPlayerOnTitle(folder.path(), GameServer(), [level](TestGame& t) {
+        t.profile().sardines = static_cast<std::int32_t>(experienceForLevel(t.profile(), level));
+    });
+    manager = AuthenticationManager::Instance;
+    manager->clock = clock.reader();
+    manager->nextTimeToSave = *clock.now + std::chrono::minutes(5);
+    manager->registerIsClicked("tom@example.com", "whiskers1", "Tom");
+    EXPECT_TRUE(runUntilWithin(game->scene, [&] { return manager->isConnected; }));
+    game->runFor(0.5);
+    uid = signedInUid();
+}
+
+std::string SignedInPlayer::node(const std::string& child) const {
+    return "games/Zarnikel/" + uid + (child.empty() ? "" : "/" + child);
+}
+
+void SignedInPlayer::write(const std::string& path, engine::Json value) {
+    bool done = false;
+    manager->cloud()->db->put(path, std::move(value), [&](const engine::CloudOutcome& o) {
+        EXPECT_TRUE(o.ok()) << o.error;
+        done = true;
+    });
+    EXPECT_TRUE(runUntilWithin(game->scene, [&] { return done; }));
+}
+
 }  // namespace zarnikel::testing

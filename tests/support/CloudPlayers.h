@@ -8,7 +8,11 @@
 #include "data/GameServer.h"
 #include "data/PlayerInfo.h"
 #include "platform/cloud/CloudResult.h"
+#include "platform/formats/Json.h"
+#include "support/TempFolder.h"
 #include "support/TestGame.h"
+
+class AuthenticationManager;
 
 namespace zarnikel::testing {
 
@@ -41,6 +45,23 @@ struct SteppedClock {
         return [now = now] { return *now; };
     }
     void advance(std::chrono::seconds by) const { *now += by; }
+};
+
+// A signed-in player of the embedded back end (an offline game), on the
+// title screen, with an upload clock of its own.
+struct SignedInPlayer {
+    TempFolder folder;
+    std::unique_ptr<TestGame> game;
+    SteppedClock clock;
+    AuthenticationManager* manager = nullptr;
+    std::string uid;
+
+    explicit SignedInPlayer(int level = 1);
+    // games/Zarnikel/<uid>, or one of its children.
+    std::string node(const std::string& child = "") const;
+    engine::CloudValue read(const std::string& path) { return readCloud(*game, path); }
+    void write(const std::string& path, engine::Json value);
+    void settle() { game->runFor(0.5); }
 };
 
 }  // namespace zarnikel::testing
