@@ -70,7 +70,8 @@ void ScreensManager::backOutsideOptionsScreen() {
         storyMenu->setActive(false);
         DisplayTitleMenu(false);
     } else if (isShown(scoreMenu)) {
-        quitScoreMenu(GalleryScore::Instance && GalleryScore::Instance->madnessStandardInitiated);
+        const GalleryScore* scores = scoreMenu->getComponent<GalleryScore>();
+        quitScoreMenu(scores && scores->madnessStandardInitiated);
     } else if (isShown(achievScreen)) {
         quitachievMenu();
     } else if (statDetails && statDetails->activeInHierarchy()) {

@@ -254,31 +254,39 @@ bool offerScores(ScreensManager&) {
 }
 }  // namespace
 
+namespace {
+// The screen's component, set up or not yet (the menu starts hidden).
+GalleryScore* scoresOf(const engine::Ref<engine::GameObject>& scoreMenu) { return scoreMenu ? scoreMenu->getComponent<GalleryScore>() : nullptr; }
+}  // namespace
+
 void ScreensManager::DisplayScoreMenu() {
     if (!offerScores(*this)) return;
     leaveForBoardScreen();
-    if (GalleryScore::Instance) GalleryScore::Instance->setActiveScoreInterface(true);
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(true);
     if (scoreMenu) scoreMenu->setActive(true);
-    if (GalleryScore::Instance) GalleryScore::Instance->Init();
+    if (scores) scores->Init();
 }
 
 void ScreensManager::DisplayMadnessScoreMenu() {
     if (!offerScores(*this)) return;
     leaveForBoardScreen();
-    if (GalleryScore::Instance) GalleryScore::Instance->setActiveScoreInterface(true);
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(true);
     if (scoreMenu) scoreMenu->setActive(true);
-    if (GalleryScore::Instance) GalleryScore::Instance->InitMadnessBoard();
+    if (scores) scores->InitMadnessBoard();
 }
 
 void ScreensManager::quitScoreMenu(bool isFromMadness) {
     CloseScreen(scoreMenu.get());
-    if (GalleryScore::Instance) GalleryScore::Instance->setActiveScoreInterface(false);
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(false);
     if (CatAvatar::Instance) {
         CatAvatar::Instance->DisplayBoxAndBody(true);
         CatAvatar::Instance->Appear(0, false);
     }
-    if (isFromMadness && GalleryScore::Instance)
-        GalleryScore::Instance->quitMadnessMenu();
+    if (isFromMadness && scores)
+        scores->quitMadnessMenu();
     else if (isFromMadness)
         DisplayMadnessMenu(false);
     else
