@@ -15,7 +15,9 @@ using engine::GameObject;
 
 const Color kPage{1, 0.97f, 0.94f, 1};
 const Color kInk{0.2f, 0.2f, 0.28f, 1};
-constexpr float ROW_HEIGHT = 130;
+// The page fits between the header and the arrows of a 720 x 1280 canvas.
+constexpr float ROW_HEIGHT = 96;
+constexpr float ROW_SPACING = 8;
 
 engine::Label& inked(engine::Label& label, engine::TextAlignment alignment) {
     label.color = kInk;
@@ -29,10 +31,10 @@ engine::Prefab rowTemplate() {
     prefab.active = false;
     prefab.build = [](GameObject& row) {
         UiBuild ui(row.scene());
-        row.transform().sizeDelta = {680, ROW_HEIGHT};
+        row.transform().sizeDelta = {660, ROW_HEIGHT};
         auto& layout = row.addComponent<engine::LayoutElement>();
         layout.preferredHeight = ROW_HEIGHT;
-        layout.preferredWidth = 680;
+        layout.preferredWidth = 660;
         ui.image(row, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
         row.addComponent<ThemeColorImage>().themeColor = Constants_quilmar::BUTTON_COLOR;
         auto& element = row.addComponent<scoreElement>();
@@ -40,11 +42,11 @@ engine::Prefab rowTemplate() {
         ui.image(mine, Color::white(), "ui/star_full").raycastTarget = false;
         mine.setActive(false);
         element.playerImage = &mine;
-        element.grade = &inked(ui.label(row, "Rank", "", kLeft, {10, 0}, {70, 60}, 30), engine::TextAlignment::Left);
+        element.grade = &inked(ui.label(row, "Rank", "", kLeft, {18, 0}, {80, 60}, 28), engine::TextAlignment::Left);
         // Other players' names are their own words: shown as typed, never as markup.
-        element.name = &inked(ui.label(row, "Name", "", kLeft, {190, 0}, {300, 60}, 28), engine::TextAlignment::Left);
+        element.name = &inked(ui.label(row, "Name", "", kLeft, {200, 0}, {270, 60}, 26), engine::TextAlignment::Left);
         element.name->richText = false;
-        element.score = &inked(ui.label(row, "Score", "", {1, 0.5f}, {-80, 0}, {170, 60}, 30), engine::TextAlignment::Right);
+        element.score = &inked(ui.label(row, "Score", "", {1, 0.5f}, {-75, 0}, {130, 60}, 28), engine::TextAlignment::Right);
     };
     return prefab;
 }
@@ -55,25 +57,25 @@ GalleryScore& buildGalleryScore(UiBuild& ui, GameObject& screen) {
     ui.image(screen, kPage).raycastTarget = true;
     auto& scores = screen.addComponent<GalleryScore>();
 
-    GameObject& board = ui.rect(screen, "StdUI", kTop, {0, -150}, {720, 1200});
+    GameObject& board = ui.rect(screen, "StdUI", kTop, {0, -130}, {720, 900});
     scores.stdUI = &board;
     scores.typeOfBoardText = &inked(ui.label(board, "Title", "", kTop, {0, 0}, {700, 70}, 44), engine::TextAlignment::Center);
-    scores.weektext = &inked(ui.label(board, "Week", "", kTop, {0, -75}, {700, 50}, 32), engine::TextAlignment::Center);
-    auto& unranked = inked(ui.label(board, "Unranked", "", kTop, {0, -135}, {680, 80}, 26), engine::TextAlignment::Center);
+    scores.weektext = &inked(ui.label(board, "Week", "", kTop, {0, -70}, {700, 44}, 30), engine::TextAlignment::Center);
+    auto& unranked = inked(ui.label(board, "Unranked", "", kTop, {0, -118}, {560, 64}, 24), engine::TextAlignment::Center);
     unranked.gameObject().setActive(false);
     scores.unrankedSentence = &unranked;
 
-    GameObject& rows = ui.rect(board, "ScoreBoard", kTop, {0, -230}, {700, 6 * ROW_HEIGHT + 5 * 12});
+    GameObject& rows = ui.rect(board, "ScoreBoard", kTop, {0, -190}, {700, 6 * ROW_HEIGHT + 5 * ROW_SPACING});
     auto& column = rows.addComponent<engine::VerticalLayoutGroup>();
-    column.spacing = 12;
+    column.spacing = ROW_SPACING;
     column.childForceExpandHeight = false;
     column.childForceExpandWidth = false;
     column.childAlignment = engine::TextAnchor::UpperCenter;
     scores.scoreBoard = &rows;
     scores.scoreBoardElement = rowTemplate();
 
-    // Below the rows and above the cat's corner.
-    GameObject& buttons = ui.rect(screen, "StdUIButtons", kBottom, {0, 300}, {720, 110});
+    // Below the rows; the cat is away while the boards show.
+    GameObject& buttons = ui.rect(screen, "StdUIButtons", kTop, {0, -1110}, {720, 110});
     scores.stdUIButtons = &buttons;
     scores.leftButton = &ui.iconButton(buttons, "LeftArrow", "back", kLeft, {60, 0}, {100, 100}, [] {
         if (GalleryScore::Instance) GalleryScore::Instance->turnPageLeft();
@@ -87,18 +89,18 @@ GalleryScore& buildGalleryScore(UiBuild& ui, GameObject& screen) {
     scores.firstButton = &first.gameObject();
 
     // The friends board is not offered; its objects exist and stay hidden.
-    GameObject& friends = ui.rect(screen, "FbUI", kTop, {0, -150}, {720, 1000});
+    GameObject& friends = ui.rect(screen, "FbUI", kTop, {0, -130}, {720, 900});
     friends.setActive(false);
     scores.fbUI = &friends;
-    GameObject& friendRows = ui.rect(friends, "FacebookScoreBoard", kTop, {0, -230}, {700, 6 * ROW_HEIGHT});
+    GameObject& friendRows = ui.rect(friends, "FacebookScoreBoard", kTop, {0, -190}, {700, 6 * ROW_HEIGHT});
     auto& friendColumn = friendRows.addComponent<engine::VerticalLayoutGroup>();
     friendColumn.childForceExpandHeight = false;
     friendColumn.childForceExpandWidth = false;
     scores.facebookScoreBoard = &friendRows;
-    GameObject& friendButtons = ui.rect(screen, "FbUIButtons", kBottom, {0, 300}, {720, 110});
+    GameObject& friendButtons = ui.rect(screen, "FbUIButtons", kTop, {0, -1110}, {720, 110});
     friendButtons.setActive(false);
     scores.fbUIButtons = &friendButtons;
-    engine::Button& friendsButton = ui.iconButton(screen, "LeaderBoardButton", "user", kTopRight, {-20, -150}, {90, 90});
+    engine::Button& friendsButton = ui.iconButton(screen, "LeaderBoardButton", "user", kTopRight, {-20, -130}, {90, 90});
     scores.leaderBoardButton = &friendsButton.gameObject();
     scores.leaderBoardButton->setActive(false);
     scores.friendIcon = friendsButton.gameObject().children().empty() ? nullptr : friendsButton.gameObject().children().back();
