@@ -55,9 +55,11 @@ engine::GameObject* clipOf(engine::GameObject& o) {
 void checkPage(TestGame& t, engine::GameObject& page, const char* tab) {
     const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
     eachShown(page, [&](engine::GameObject& o) {
-        if (auto* localized = o.getComponent<LocalizedLabel>())
-            if (auto* label = o.getComponent<engine::Label>())
-                EXPECT_NE(label->text, localized->key) << tab << ": " << o.name() << " shows its raw text key";
+        auto* localized = o.getComponent<LocalizedLabel>();
+        auto* label = o.getComponent<engine::Label>();
+        if (localized && label) {
+            EXPECT_NE(label->text, localized->key) << tab << ": " << o.name() << " shows its raw text key";
+        }
         if (!o.getComponent<engine::Graphic>()) return;
         engine::Rect r = o.transform().worldRect();
         if (engine::GameObject* clip = clipOf(o)) {
@@ -110,7 +112,9 @@ TEST(QuickOptionsCatTabsWindow, EachCatTabShowsItsPartsOnTheScreenClearOfTheCat)
     checkPage(t, *options.custoContent, "cat tab");
     const engine::Rect view = clipOf(panel.firstElement->gameObject())->transform().worldRect();
     for (ItemCustoShop* tile : panel.listedTiles())
-        if (view.contains(screenCenter(tile->gameObject()))) EXPECT_TRUE(reachable(t, tile->touchToggle->gameObject()));
+        if (view.contains(screenCenter(tile->gameObject()))) {
+            EXPECT_TRUE(reachable(t, tile->touchToggle->gameObject()));
+        }
 
     ASSERT_TRUE(click(t.scene, options.themeToggle->gameObject()));
     ASSERT_TRUE(shot(60, "theme"));

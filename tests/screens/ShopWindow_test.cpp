@@ -156,9 +156,11 @@ TEST(ShopWindow, TheTitleAndCoinPagesShowTheirButtonsOnTheScreenInWords) {
     // Every label in words; every button on the screen, the top-most thing where it stands.
     auto checkPage = [&](engine::GameObject& page, const char* what) {
         eachObject(page, [&](engine::GameObject& o) {
-            if (auto* localized = o.getComponent<LocalizedLabel>())
-                if (auto* label = o.getComponent<engine::Label>())
-                    EXPECT_NE(label->text, localized->key) << what << ": " << o.name() << " shows its raw text key";
+            auto* localized = o.getComponent<LocalizedLabel>();
+            auto* label = o.getComponent<engine::Label>();
+            if (localized && label) {
+                EXPECT_NE(label->text, localized->key) << what << ": " << o.name() << " shows its raw text key";
+            }
             if (o.getComponent<engine::Button>()) {
                 EXPECT_TRUE(zarnikel::testing::rectInside(o.transform().worldRect(), screen))
                     << what << ": " << o.name() << " leaves the screen";
