@@ -64,6 +64,7 @@
 #include "screens/RandomClassicHandler.h"
 #include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
+#include "screens/AdsSceneParts.h"
 #include "screens/Options.h"
 #include "screens/OtherGamesPopup.h"
 #include "screens/Painting.h"
@@ -1354,6 +1355,9 @@ void GameScene::buildAll() {
 
     madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
     if (popups->popupInfo) WinScreenParts::build(ui, *popups->popupInfo, *game, *board);
+    const AdsSceneParts::Built adParts = AdsSceneParts::build({ui, managers, canvasObject, titleScreen, *title, settings_.assetsFolder});
+    ads = adParts.ads;
+    privacy = adParts.privacy;
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.
