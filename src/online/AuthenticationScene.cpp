@@ -95,6 +95,7 @@ AuthenticationManager& buildAuthentication(UiBuild& ui, engine::GameObject& hold
     for (const char* picture : {"ui/icons/share", "ui/icons/user", "ui/icons/phone", "ui/icons/mail"})
         manager.connectPictures.push_back(UiSprites::of(holder.scene()).get(picture));
 
+    manager.configureProviders(engine::OidcClientConfig::fromEnvironment("GOOGLE"), engine::OidcClientConfig::fromEnvironment("FACEBOOK"));
     auto poster = queue.sender();
     manager.startCloud([&storage, serverHost, poster] {
         return CloudConnection::open(storage, serverHost, [poster](engine::CloudDb::Action action) { poster.post(std::move(action)); });
