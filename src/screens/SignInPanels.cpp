@@ -121,13 +121,14 @@ void buildSignInPanels(UiBuild& ui, PopupInfo& info) {
 
     auto& form = info.registrationModule->addComponent<RegistrationModule>();
     GameObject& panel = *info.registrationModule;
-    field(ui, panel, "Username", "hint_username", -10, Type::Standard, [&form](const std::string& t) { form.changeUsername(t); });
-    field(ui, panel, "Email", "hint_mail", -75, Type::EmailAddress, [&form](const std::string& t) { form.changeEmail(t); });
-    field(ui, panel, "Password", "hint_password", -140, Type::Password, [&form](const std::string& t) { form.changePassword1(t); });
-    field(ui, panel, "PasswordAgain", "hint_password_again", -205, Type::Password,
+    field(ui, panel, "Username", "hint_username", -5, Type::Standard, [&form](const std::string& t) { form.changeUsername(t); });
+    field(ui, panel, "Email", "hint_mail", -67, Type::EmailAddress, [&form](const std::string& t) { form.changeEmail(t); });
+    field(ui, panel, "Password", "hint_password", -129, Type::Password, [&form](const std::string& t) { form.changePassword1(t); });
+    field(ui, panel, "PasswordAgain", "hint_password_again", -191, Type::Password,
           [&form](const std::string& t) { form.changePassword2(t); });
-    form.userPolicyToggle = &ui.toggle(panel, "Policy", "accept_policy_toggle", {0, 1}, {20, -260}, {330, 50});
-    ui.button(panel, "PolicyLink", "see_policy", {1, 1}, {-80, -285}, {140, 50}, [&form] { form.seeUserPolicy(); });
-    form.registrationButton = &ui.button(panel, "Create", "create_account", kTop, {0, -345}, {300, 60},
+    // The policy's words take two lines in the longer languages.
+    form.userPolicyToggle = &ui.toggle(panel, "Policy", "accept_policy_toggle", {0, 1}, {20, -257}, {480, 70});
+    ui.button(panel, "PolicyLink", "see_policy", {1, 1}, {-20, -333}, {140, 54}, [&form] { form.seeUserPolicy(); });
+    form.registrationButton = &ui.button(panel, "Create", "create_account", kTop, {-80, -333}, {300, 54},
                                          [&form] { form.RegisterWithMailPassword(); });
 }

@@ -164,7 +164,7 @@ TEST(MenuScreensWindow, TheSignInPanelIsReadableInTheWindow) {
     window->attach(t.scene);
     engine::GameLoop loop(t.scene, *window);
     PopupInfo& popup = *t.game->popups->popupInfo;
-    for (const char* form : {"choice", "e-mail form", "reset"}) {
+    for (const char* form : {"choice", "e-mail form", "registration", "reset"}) {
         SCOPED_TRACE(form);
         const std::string which = form;
         // Each form is reached from the open sign-in panel, as the player does.
