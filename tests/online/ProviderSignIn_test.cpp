@@ -139,6 +139,10 @@ TEST(ProviderSignIn, GoogleSignsInThroughTheBrowserAnAddressLinksAndTheNextStart
         for (const char* part : {"code_challenge_method=S256", "state=", "nonce=", "code_challenge="})
             EXPECT_NE(query.find(part), std::string::npos) << part;
         EXPECT_EQ(query.find("secret"), std::string::npos);
+        const std::vector<std::string> secrets = p.google.lastSecrets();
+        ASSERT_EQ(secrets.size(), 3u);
+        for (const auto& line : log.lines())
+            for (const std::string& secret : secrets) EXPECT_EQ(line.message.find(secret), std::string::npos) << "the code, token or verifier is logged";
 
         // An e-mail sign-in while signed in links the address to the same account.
         player.manager->loginIsClicked("tom@example.com", CANARY);
@@ -186,6 +190,24 @@ TEST(ProviderSignIn, FacebookSignsInWithAnEs256TokenAndComesBackAtStartFromTheKe
     ASSERT_TRUE(again.until([&] { return again.manager->isConnected && again.probes == 1; }));
     EXPECT_TRUE(again.manager->whatIsConnected[0]);
     EXPECT_TRUE(again.browser.opened().empty());
+
+    // The account's deletion takes its Facebook identity with it: the next sign-in starts afresh.
+    const std::string uid = again.uid();
+    std::vector<std::string> told;
+    again.manager->neighbours.showPopup = [&](const std::string& t) { told.push_back(t); };
+    again.manager->deleteMyAccount();
+    ASSERT_TRUE(again.until([&] { return !told.empty(); }));
+    EXPECT_EQ(told, std::vector<std::string>{"account_deleted"});
+    EXPECT_EQ(again.settings.authprovider, 4);
+    EXPECT_EQ(p.count("cloud_provider_link"), 0);
+    EXPECT_EQ(p.count("cloud_account"), 0);
+    TestIdentityProvider::Token same;
+    same.alg = "ES256";
+    same.subject = "fb-42";
+    p.facebook.nextToken(same);
+    again.manager->connectToFacebook();
+    ASSERT_TRUE(again.until([&] { return again.manager->isConnected; }));
+    EXPECT_NE(again.uid(), uid);
 }
 
 TEST(ProviderSignIn, ASpoiledTokenOrAForeignAnswerSignsNobodyInAndWritesNothing) {

@@ -126,7 +126,9 @@ TestIdentityProvider::TestIdentityProvider() : keys_(std::make_unique<Keys>()), 
         ++tokens_;
         const std::string kid = !t.kid.empty() ? t.kid : (t.alg == "ES256" ? "ec-1" : "rsa-1");
         Json reply = Json::object();
-        reply.set("id_token", sign(t.alg, kid, claims.dump(), t.badSignature));
+        const std::string idToken = sign(t.alg, kid, claims.dump(), t.badSignature);
+        secrets_ = {code, idToken, req.get_param_value("code_verifier")};
+        reply.set("id_token", idToken);
         reply.set("token_type", "Bearer");
         reply.set("access_token", engine::OidcSignIn::randomToken(16));
         res.set_content(reply.dump(), "application/json");
@@ -162,6 +164,10 @@ int TestIdentityProvider::tokensIssued() const {
 int TestIdentityProvider::keySetFetches() const {
     std::lock_guard guard(lock_);
     return keySets_;
+}
+std::vector<std::string> TestIdentityProvider::lastSecrets() const {
+    std::lock_guard guard(lock_);
+    return secrets_;
 }
 std::string TestIdentityProvider::lastAuthorizationQuery() const {
     std::lock_guard guard(lock_);

@@ -49,6 +49,8 @@ public:
     int keySetFetches() const;
     // The last authorization request's query (checked by the tests: S256, state, nonce).
     std::string lastAuthorizationQuery() const;
+    // The secrets of the last exchange: the code and the ID token handed out.
+    std::vector<std::string> lastSecrets() const;
 
     // A JWS over `payload` with the provider's key for `alg`.
     std::string sign(const std::string& alg, const std::string& kid, const std::string& payload, bool spoil) const;
@@ -68,6 +70,7 @@ private:
     std::vector<Grant> grants_;
     int authorizations_ = 0, tokens_ = 0, keySets_ = 0;
     std::string lastQuery_;
+    std::vector<std::string> secrets_;
 };
 
 // The desktop's opener as a browser: it follows the address given to
