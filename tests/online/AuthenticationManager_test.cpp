@@ -341,14 +341,19 @@ TEST(AuthenticationManager, ProviderAndLinkOutcomesLeaveTheStateTheTextsAndTheNo
             h.title = row.title;
             h.spoken.clear();
             h.analysed.clear();
-            const int savesBefore = h.saves;
+            const int savesBefore = h.saves, probesBefore = h.probes;
             if (row.answer) h.backend->failures[row.failing] = *row.answer;
             switch (row.action) {
                 case Action::Google: h.manager->OnGoogleAuthenticatedFinished(providerSaid(row.browser, "google-7")); break;
                 case Action::Facebook: h.manager->AuthCallback(providerSaid(row.browser, "facebook-9")); break;
                 case Action::MailLink: h.manager->loginIsClicked("tom@example.com", CANARY); break;
             }
-            h.frames(0.6);
+            // Every answer of the back end saves (signed in, or signed out); a success then probes the save.
+            if (row.connected)
+                h.settle([&] { return h.probes > probesBefore; });
+            else if (row.browser == K::Success)
+                h.settle([&] { return h.saves > savesBefore; });
+            h.frames(0.3);
 
             EXPECT_EQ(h.manager->isConnected, row.connected);
             EXPECT_EQ(h.settings.authprovider, row.provider);

@@ -244,12 +244,14 @@ TEST(ProviderSignIn, ASpoiledTokenOrAForeignAnswerSignsNobodyInAndWritesNothing)
         SCOPED_TRACE(c.what);
         Providers p;
         TempFolder folder;
-        Player player(p, folder.path(), -1, std::chrono::milliseconds(1500));
+        // Only a foreign answer leaves the attempt waiting: till its time is up.
+        Player player(p, folder.path(), -1, c.answer.foreignState ? std::chrono::milliseconds(1500) : std::chrono::seconds(30));
         p.google.nextToken(c.token);
         p.google.nextAnswer(c.answer);
         player.manager->loginWithGoogle();
-        player.frames(2500);
+        if (c.tokenIssued) ASSERT_TRUE(player.until([&] { return !player.spoken.empty(); }, std::chrono::seconds(40)));
         player.browser.settle();
+        player.frames(c.answer.foreignState ? 2500 : 1000);
         EXPECT_EQ(p.google.authorizations(), 1);
         EXPECT_EQ(p.google.tokensIssued(), c.tokenIssued ? 1 : 0);
         EXPECT_FALSE(player.manager->isConnected);
