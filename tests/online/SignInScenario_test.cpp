@@ -47,6 +47,14 @@ void typeInto(TestGame& game, engine::GameObject& field, const std::string& text
     ::typeText(game.scene, text);
 }
 
+// A server with no downloads: the sample's text table (which lacks the sign-in
+// texts) would otherwise replace the built-in one at some moment of the test.
+TestGameServer::Options accountsOnly(const std::filesystem::path& emptyContent) {
+    TestGameServer::Options options;
+    options.content = emptyContent;
+    return options;
+}
+
 std::string everythingIn(const std::filesystem::path& root) {
     std::string all;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
@@ -58,7 +66,8 @@ std::string everythingIn(const std::filesystem::path& root) {
 }
 
 TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsAResetMail) {
-    auto server = std::make_unique<TestGameServer>();
+    TempFolder noContent;
+    auto server = std::make_unique<TestGameServer>(accountsOnly(noContent.path()));
     TempFolder folder;
     const std::string address = "tom@example.com";
     {
@@ -128,7 +137,8 @@ TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsARes
 
 TEST(SignInScenario, APlayerSignsInWithGoogleFromTheTitleThenLinksAnAddressFromTheAccountCard) {
     TestIdentityProvider google;
-    TestGameServer::Options options;
+    TempFolder noContent;
+    TestGameServer::Options options = accountsOnly(noContent.path());
     options.providers = {{"Google", google.rules()}};
     TestGameServer server(options);
     zarnikel::testing::EnvironmentOverride environment;
