@@ -32,6 +32,7 @@ BoardPictures BoardPictures::load(const Loader& byName) {
     p.pencilBackground = byName("board/pencil/background");
     p.eraser = byName("board/pencil/eraser");
     p.wave = byName("ui/spot");
+    p.catCorner = byName("ui/glow");
     p.paintDrop = byName("board/paint_drop");
 
     p.brushOn = byName("board/tools/brush_on");

@@ -40,7 +40,7 @@ struct BoardPictures {
     // By palette index: circle, triangle, square, cross.
     std::array<Picture, COLOR_BLIND_SYMBOLS> colorBlind;
     // The pencil bar, and the soft disc of colour that spreads from a chosen pencil.
-    Picture pencilBrush, pencilCheckmark, pencilBackground, eraser, wave;
+    Picture pencilBrush, pencilCheckmark, pencilBackground, eraser, wave, catCorner;
     // The splash of paint where the pointer paints (white, tinted by the paint).
     Picture paintDrop;
     // The magic and hypothesis buttons.

@@ -346,8 +346,11 @@ engine::Prefab boardWidget(const BoardPictures& pictures) {
                 widget.gridLayout = &grid;
                 widget.gridSprites = pictures.blockGrid;
                 widget.basicGridSprite = pictures.block;
+                // A soft glow in the chosen colour behind the cat, not a block.
                 engine::Image& corner = child(object, "catBaground").addComponent<engine::Image>();
                 corner.raycastTarget = false;
+                corner.sprite = pictures.catCorner;
+                corner.preserveAspect = true;
                 widget.catBaground = &corner;
                 widget.columnBox1 = &buildBox(object, "columnBox1", false, pictures.cluePlate);
                 widget.columnBox2 = &buildBox(object, "columnBox2", false, pictures.cluePlate);

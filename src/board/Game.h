@@ -114,6 +114,8 @@ public:
     // The cat's place beside the board and the cell width of the board's
     // 5 x 5 grid (BoardUI::catBaground, BoardUI::gridLayout), set with the board's layout.
     engine::Ref<engine::GameObject> catBaground;
+    // The whole free part of that corner, for the cat and its tutorial bubble.
+    engine::Ref<engine::GameObject> catTutorialSeat;
     float boardGridCellWidth = 320;
     // The win screen's painting and heat-map switch.
     engine::Ref<PaintThumbnail> winPaintThumbnail;
@@ -214,6 +216,7 @@ public:
     bool isLevelShown() const override { return gameObject().activeInHierarchy(); }
     bool isMadnessCounterShown() const override { return randomProCounter && randomProCounter->activeInHierarchy(); }
     engine::GameObject* catPlace() const override { return catBaground.get(); }
+    engine::GameObject* catTutorialPlace() const override { return catTutorialSeat.get(); }
     float boardCellWidth() const override { return boardGridCellWidth; }
 
     // ---- level start, timer, pause, restart, undo ----

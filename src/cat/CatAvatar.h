@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -150,6 +151,10 @@ public:
     void MoveToCustoShopButton(engine::GameObject* pParent);
     void MoveToLeftTopCornerPopup();
     void MoveToCenterDirect();
+    // During a tutorial text over a level: the cat at the foot of the free
+    // part of the board's corner, its bubble above it as wide as that part
+    // and at its reading size; elsewhere, the left bottom corner.
+    void MoveToTutorialSeat(const std::string& pText, bool withoutHappiness);
 
     // --- Touching the cat.
     void TouchCat();
@@ -211,5 +216,20 @@ private:
     // 0.01 s tweens it in 0.01 s to its anchors, position and, when given, scale.
     void placeHolder(engine::GameObject* parent, engine::Vec2 anchor, engine::Vec2 position, const float* scale,
                      bool elasticScale = false);
+    // The bubble's own place, size and scale beside the cat; every placement
+    // but the tutorial's puts back the built ones.
+    struct BubblePlace {
+        engine::Vec2 position, size;
+        float scale = 1;
+    };
+    std::optional<BubblePlace> builtBubble_;
+    float bubbleScale_ = 1;
+    void placeBubble(const BubblePlace& place);
+    void restoreBubble();
+    // Counts the holder's placements: a placement waiting for the end of the
+    // frame gives way to any made meanwhile.
+    int placements_ = 0;
+    engine::Routine seatForTutorial(engine::Ref<engine::GameObject> seat, std::string pText, bool withoutHappiness,
+                                    int placement);
     bool isMainCat() const { return Instance == this; }
 };

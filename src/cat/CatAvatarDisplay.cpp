@@ -3,12 +3,17 @@
 
 #include "cat/CatAvatar.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
+#include "screens/BubbleTextUI.h"
 
 using engine::Ease;
 using engine::GameObject;
@@ -80,7 +85,7 @@ void CatAvatar::Speak(const std::string& pText, float pDelay) {
         bubbleTween.kill();
         bubble.transform().localScale.x = 0;
         bubble.transform().localScale.y = 0;
-        bubbleTween = tween::scaleTo(bubble.transform(), Vec3{1, 1, bubble.transform().localScale.z}, 0.3f)
+        bubbleTween = tween::scaleTo(bubble.transform(), Vec3{bubbleScale_, bubbleScale_, bubble.transform().localScale.z}, 0.3f)
                           .setEase(Ease::OutBack);
     }
     bubble.setActive(false);
@@ -94,7 +99,7 @@ std::string CatAvatar::errorText(const std::string& text) {
 void CatAvatar::SpeakError(const std::string& pText, float pDelay) { Speak(errorText(pText), pDelay); }
 
 void CatAvatar::DisplayTuto(const std::string& pText) {
-    MoveToLeftBottomCorner(true);
+    MoveToTutorialSeat(pText, true);
     if (neighbours.level) neighbours.level->setPause(true);
     Speak(pText, -1);
 }
@@ -132,6 +137,8 @@ void CatAvatar::returnToRunningLevel() {
 void CatAvatar::placeHolder(GameObject* parent, Vec2 anchor, Vec2 position, const float* scale, bool elasticScale) {
     GameObject* holder = rectTransformParent.get();
     if (!holder) return;
+    ++placements_;
+    restoreBubble();
     if (parent) holder->setParent(parent, false);
     engine::Transform& t = holder->transform();
     tween::killTweensOf(t);
@@ -207,9 +214,94 @@ void CatAvatar::MoveToLeftTopCornerPopup() {
     Appear(0.02f, false);
 }
 
+namespace {
+// The bubble's padding round its text (left + right, top + bottom), the gap
+// between the cat and its bubble, and the smallest cat worth showing (canvas units).
+constexpr float BUBBLE_PADDING_X = 40, BUBBLE_PADDING_Y = 62, BUBBLE_GAP = 6, SMALLEST_TUTORIAL_CAT = 60;
+}  // namespace
+
+void CatAvatar::placeBubble(const BubblePlace& place) {
+    BubbleTextUI* bubble = bubbleTxt.get();
+    if (!bubble) return;
+    engine::Transform& t = bubble->transform();
+    if (!builtBubble_) {
+        const GameObject& object = bubble->gameObject();
+        const Vec2 content = object.children().empty() ? Vec2{} : object.children().front()->transform().sizeDelta;
+        builtBubble_ = BubblePlace{t.anchoredPosition(), {t.sizeDelta.x, content.x}, 1};
+    }
+    t.setAnchoredPosition(place.position);
+    t.sizeDelta.x = place.size.x;
+    if (!bubble->gameObject().children().empty())
+        bubble->gameObject().children().front()->transform().sizeDelta.x = place.size.y;
+    if (bubbleScale_ == place.scale) return;
+    bubbleScale_ = place.scale;
+    // A bubble opening now opens to its new scale.
+    if (bubbleTween.isActive()) {
+        bubbleTween.kill();
+        bubbleTween = tween::scaleTo(t, Vec3{bubbleScale_, bubbleScale_, t.localScale.z}, 0.3f).setEase(Ease::OutBack);
+    } else if (t.localScale.x != 0) {
+        t.localScale = {bubbleScale_, bubbleScale_, t.localScale.z};
+    }
+}
+
+void CatAvatar::restoreBubble() {
+    if (!builtBubble_) return;
+    const BubblePlace built = *builtBubble_;
+    placeBubble(built);
+}
+
+void CatAvatar::MoveToTutorialSeat(const std::string& pText, bool withoutHappiness) {
+    CatLevelLink* level = neighbours.level;
+    GameObject* seat = level && level->isLevelShown() ? level->catTutorialPlace() : nullptr;
+    if (!seat || !bubbleTxt || !bubbleTxt->txt) {
+        MoveToLeftBottomCorner(withoutHappiness);
+        return;
+    }
+    Disappear();
+    // The seat follows the board's layout at the end of the frame: a board
+    // built this frame has its corner only then.
+    startRoutine(seatForTutorial(engine::Ref<GameObject>(seat), pText, withoutHappiness, ++placements_));
+}
+
+engine::Routine CatAvatar::seatForTutorial(engine::Ref<GameObject> seat, std::string pText, bool withoutHappiness,
+                                           int placement) {
+    co_await engine::endOfFrame();
+    if (placement != placements_) co_return;  // placed elsewhere meanwhile
+    BubbleTextUI* bubble = bubbleTxt.get();
+    const Vec2 area = seat ? seat->transform().rectSize() : Vec2{};
+    if (!seat || !bubble || !bubble->txt || area.x < SMALLEST_TUTORIAL_CAT || area.y < SMALLEST_TUTORIAL_CAT) {
+        MoveToLeftBottomCorner(withoutHappiness);
+        co_return;
+    }
+    // The bubble as wide as the seat (at most its built width), as tall as
+    // the text then needs; the cat below it in the rest of the seat. A seat
+    // too low for the text at its reading size takes it smaller.
+    const float builtWidth = builtBubble_ ? builtBubble_->size.x : bubble->transform().sizeDelta.x;
+    bubble->txt->text = pText;
+    float size = 1, width = builtWidth, height = 0;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        width = std::min(builtWidth, area.x / size);
+        height = engine::preferredTextSize(*bubble->txt, width - BUBBLE_PADDING_X).y + BUBBLE_PADDING_Y;
+        if (height * size <= area.y - SMALLEST_TUTORIAL_CAT - BUBBLE_GAP) break;
+        size *= 0.9f;
+    }
+    const float catSide =
+        std::clamp(area.y - height * size - BUBBLE_GAP, std::min(SMALLEST_TUTORIAL_CAT, area.x), area.x);
+    targetScale = catSide / DRAWING_SIZE;
+    // Seat units: its centre is the holder's anchor. The cat at the seat's
+    // bottom left, the bubble's foot just above its head, its left edge on the seat's.
+    placeHolder(seat.get(), {0.5f, 0.5f}, {-area.x / 2 + catSide / 2, -area.y / 2 + catSide / 2}, nullptr);
+    const float inCat = 1 / targetScale;  // seat units to the cat's own
+    placeBubble({{-catSide / 2 * inCat, (catSide / 2 + BUBBLE_GAP) * inCat}, {width, width - BUBBLE_PADDING_X},
+                 size * inCat});
+    Appear(0.02f, withoutHappiness);
+}
+
 void CatAvatar::MoveToCenterDirect() {
     GameObject* holder = rectTransformParent.get();
     if (!holder) return;
+    ++placements_;
+    restoreBubble();
     if (GameObject* canvas = CatAvatarCanvas.get()) holder->setParent(canvas, false);
     engine::Transform& t = holder->transform();
     t.anchorMin = t.anchorMax = {0.5f, 0.5f};

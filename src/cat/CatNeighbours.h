@@ -60,6 +60,9 @@ public:
     virtual engine::GameObject* catPlace() const = 0;
     // The cell width of the board's 5x5 grid layout (BoardUI::gridLayout).
     virtual float boardCellWidth() const = 0;
+    // The free part of the board's corner, where the cat and its bubble sit
+    // while a tutorial text shows over a level; null when there is none.
+    virtual engine::GameObject* catTutorialPlace() const { return nullptr; }
 };
 
 // The sound effects (SoundManager).

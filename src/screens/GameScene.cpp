@@ -46,11 +46,13 @@
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
+#include "screens/AnchoredPlacement.h"
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/BubblyButtonsManager.h"
@@ -93,8 +95,13 @@ using engine::Vec2;
 
 namespace {
 
-// The level-selection wall's zoom over the paintings' cell sizes.
-constexpr float LevelSelectionWallScale = 4;
+// The level-selection wall's margins for its paintings: the header above
+// (the back button beside it at the left edge, clear of a painting in the
+// middle), the cat, the scrollbar and the replay button below.
+constexpr float kWallAreaTop = 165;
+constexpr float kWallAreaBottom = 490;
+// The part of the level screen's height each colour band takes, at its top and its foot.
+constexpr float kColourBand = 0.22f;
 
 // Re-runs the scene's build at the end of the frame in which the scene asked
 // to be loaded again; it is the one object a reload keeps.
@@ -129,6 +136,7 @@ public:
         seat_ = &seat;
         keepClear_ = std::move(keepClear);
     }
+    void linkTutorialSeat(GameObject& seat) { tutorialSeat_ = &seat; }
 
 protected:
     void lateUpdate() override {
@@ -151,6 +159,14 @@ protected:
         for (const auto& ref : keepClear_)
             if (const GameObject* other = ref.get(); other && other->activeInHierarchy())
                 avoid(free, other->transform().worldRect(), margin);
+        if (GameObject* tutorial = tutorialSeat_.get()) {
+            // The whole free part, for the cat and its bubble during a tutorial text.
+            engine::Transform& w = tutorial->transform();
+            w.anchorMin = w.anchorMax = w.pivot = kCenter;
+            w.sizeDelta = {free.width / unit, free.height / (scale.y != 0 ? scale.y : 1)};
+            const Vec2 middle = free.center();
+            w.setPosition({middle.x, middle.y, 0});
+        }
         const float side = std::max(0.0f, std::min(free.width, free.height));
         engine::Transform& t = seat->transform();
         t.anchorMin = t.anchorMax = t.pivot = kCenter;
@@ -197,7 +213,7 @@ private:
 
     engine::Ref<Game> game_;
     engine::Ref<BoardUI> widget_;
-    engine::Ref<GameObject> seat_;
+    engine::Ref<GameObject> seat_, tutorialSeat_;
     std::vector<engine::Ref<GameObject>> keepClear_;
 };
 
@@ -385,7 +401,8 @@ engine::Image& continueFrame(UiBuild& ui, GameObject& picture, float outset, flo
     return frame;
 }
 
-// The painting widget of the level-selection wall.
+// The painting widget of the level-selection wall. Its texts and plates
+// keep their own size whatever the size the wall gives the painting.
 engine::Prefab paintingTemplate() {
     engine::Prefab prefab;
     prefab.name = "Painting";
@@ -394,53 +411,54 @@ engine::Prefab paintingTemplate() {
         UiBuild ui(object.scene());
         engine::Transform& t = object.transform();
         t.anchorMin = t.anchorMax = t.pivot = kCenter;
-        t.sizeDelta = {30, 30};
+        t.sizeDelta = {120, 120};
         auto& painting = object.addComponent<Painting>();
-        // The frame reaches out round the picture, which covers its middle,
-        // and shows its pixels at the screen's size however large the wall.
+        // The frame reaches out round the picture, which covers its middle.
         GameObject& frame = ui.stretch(object, "Frame");
-        constexpr float kFrameOutset = 12 / LevelSelectionWallScale;
+        constexpr float kFrameOutset = 12;
         frame.transform().sizeDelta = {2 * kFrameOutset, 2 * kFrameOutset};
         painting.frameImage = &ui.image(frame, Color::white(), "ui/frame_empty");
         painting.frameImage->type = engine::Image::Type::Sliced;
-        painting.frameImage->pixelsPerUnitMultiplier = LevelSelectionWallScale;
         GameObject& shadow = ui.stretch(object, "Shadow");
         ui.image(shadow, Color(0, 0, 0, 0.2f)).raycastTarget = false;
         painting.shadow = &shadow;
         GameObject& picture = ui.stretch(object, "Thumbnail");
         auto& pictureImage = ui.image(picture, Color::white());
         pictureImage.raycastTarget = false;
-        GameObject& tilesObject = ui.stretch(object, "LevelTiles");
+        // Centred on the painting and sized by the wall to the picture, so
+        // that each level tile lies over its own part of the painting.
+        GameObject& tilesObject = ui.rect(object, "LevelTiles", kCenter, {0, 0}, {120, 120});
         auto& grid = tilesObject.addComponent<engine::GridLayoutGroup>();
         grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
         grid.constraintCount = 1;
         auto& thumbnail = object.addComponent<PaintThumbnail>();
         thumbnail.paintedImage = &pictureImage;
-        thumbnail.continueFrame = &continueFrame(ui, picture, 2, LevelSelectionWallScale);
+        thumbnail.continueFrame = &continueFrame(ui, picture, 8, 1);
         thumbnail.gridLayoutGroup = &grid;
         if (ScreensManager::instance) thumbnail.screens = ScreensManager::instance->gameScreens();
         object.addComponent<PaintingTileLink>().painting = &painting;
         painting.thumbnailImage = &thumbnail;
-        // The wall is shown four times bigger than the cells' pixel sizes;
-        // its texts and plates keep their own size.
-        constexpr float kUnscale = 1.0f / LevelSelectionWallScale;
         GameObject& unknown = ui.stretch(object, "Unknown");
-        engine::Label& number = ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24);
-        number.transform().localScale = {kUnscale, kUnscale, 1};
+        ui.label(unknown, "Number", "", kCenter, {0, 0}, {60, 40}, 24).raycastTarget = false;
         painting.unknownGo = &unknown;
-        GameObject& stars = ui.rect(object, "Stars", kBottom, {0, -10}, {90, 30});
-        stars.transform().localScale = {kUnscale, kUnscale, 1};
+        // The plate stands on the painting's top edge and grows upwards when
+        // the painting is chosen: it never covers the picture. It carries the
+        // stars, and the title and time of the chosen painting above them.
+        GameObject& plate = ui.rect(object, "NamePlate", kTop, {0, 10}, {155, 70});
+        plate.transform().pivot = {0.5f, 0};
+        plate.addComponent<AnchoredPlacement>().anchoredPosition = {0, 10};
+        painting.nameImage = &ui.image(plate, Color::white(), "Themes/default/label");
+        painting.nameImage->raycastTarget = false;
+        GameObject& stars = ui.rect(plate, "Stars", kBottom, {0, 20}, {90, 30});
         painting.stars = &ui.image(stars, Color::white(), "ui/stars_1");
         painting.stars->raycastTarget = false;
         for (int i = 0; i < 3; ++i)
             painting.starsSprites[static_cast<std::size_t>(i)] =
                 UiSprites::of(object.scene()).get("ui/stars_" + std::to_string(i + 1));
-        GameObject& plate = ui.rect(object, "NamePlate", kTop, {0, 20}, {155, 70});
-        plate.transform().localScale = {kUnscale, kUnscale, 1};
-        painting.nameImage = &ui.image(plate, Color::white(), "Themes/default/label");
-        painting.nameImage->raycastTarget = false;
-        painting.nameText = &ui.label(plate, "Name", "", kCenter, {0, 10}, {240, 40}, 22);
-        painting.timeText = &ui.label(plate, "Time", "", kCenter, {0, -20}, {240, 30}, 20);
+        painting.nameText = &ui.label(plate, "Name", "", kTop, {0, -10}, {230, 40}, 22);
+        painting.nameText->gameObject().addComponent<AnchoredPlacement>().keepCurrent();
+        painting.timeText = &ui.label(plate, "Time", "", kTop, {0, -52}, {230, 30}, 20);
+        painting.timeText->gameObject().addComponent<AnchoredPlacement>().keepCurrent();
     };
     return prefab;
 }
@@ -862,17 +880,22 @@ void GameScene::buildAll() {
     // Anchored at the view's centre line, where a snap brings its target.
     GameObject& wallContent = ui.rect(wall, "Content", kCenter, {0, 0}, {700, 500});
     wallContent.transform().pivot = {0, 0.5f};
-    wallContent.transform().localScale = {LevelSelectionWallScale, LevelSelectionWallScale, 1};
     auto& wallLayout = wallContent.addComponent<engine::HorizontalLayoutGroup>();
     wallLayout.childForceExpandWidth = false;
     wallLayout.childForceExpandHeight = false;
     wallLayout.childAlignment = engine::TextAnchor::MiddleLeft;
-    wallLayout.spacing = 30;
-    wallLayout.padding = {50, 50, 0, 0};
+    wallLayout.spacing = 110;
+    wallLayout.padding = {200, 200, 0, 0};
+    // Where the paintings, their plates and the chosen one's plate fit:
+    // below the header and the back button, above the replay button, the
+    // scrollbar and the cat.
+    GameObject& wallArea = ui.stretch(wall, "PaintingsArea");
+    wallArea.transform().sizeDelta = {-60, -(kWallAreaBottom + kWallAreaTop)};
+    wallArea.transform().setAnchoredPosition({0, (kWallAreaBottom - kWallAreaTop) / 2});
     wallContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     wallScroll.content = &wallContent;
-    GameObject& scrollbarObject = ui.rect(wall, "Scrollbar", kBottom, {0, 260}, {500, 20});
+    GameObject& scrollbarObject = ui.rect(wall, "Scrollbar", kBottom, {110, 260}, {440, 20});
     ui.image(scrollbarObject, Color(0.8f, 0.8f, 0.8f, 1));
     auto& scrollbar = scrollbarObject.addComponent<engine::Scrollbar>();
     GameObject& handle = ui.rect(scrollbarObject, "Handle", kCenter, {0, 0}, {100, 20});
@@ -901,6 +924,7 @@ void GameScene::buildAll() {
     levelSelection->backgroundEmptyFrameSprite = UiSprites::of(scene).get("ui/frame_empty");
     levelSelection->cliquablePanelSprite = UiSprites::of(scene).get("ui/tile_clickable");
     levelSelection->paintedImage = &photoImage;
+    levelSelection->paintingsArea = &wallArea;
     s.levelSelectionMenu = levelSelection;
     engine::Button& rotate = ui.iconButton(wall, "RotateButton", "restart", kBottom, {250, 380}, {90, 90});
     rotate.gameObject().setActive(false);
@@ -979,8 +1003,11 @@ void GameScene::buildAll() {
         // that the header, the back button and the screen's edge leave free.
         GameObject& seat = ui.rect(levelView, "CatSeat", kCenter, {0, 0}, {10, 10});
         game->catBaground = &seat;
+        GameObject& tutorialSeat = ui.rect(levelView, "CatTutorialSeat", kCenter, {0, 0}, {10, 10});
+        game->catTutorialSeat = &tutorialSeat;
         catSeatFollower = &levelView.addComponent<BoardCornerFollower>();
         catSeatFollower->link(*game, *boardUI, seat, {});
+        catSeatFollower->linkTutorialSeat(tutorialSeat);
     }
     auto backdrop = [&](const char* name, const char* sprite) {
         GameObject& o = ui.stretch(levelView, name);
@@ -989,13 +1016,28 @@ void GameScene::buildAll() {
         image.raycastTarget = false;
         return &image;
     };
-    board->backgroundTop = backdrop("BackgroundTop", "backgrounds/fade_top");
-    board->backgroundAndroidIOS = backdrop("BackgroundBottom", "backgrounds/fade_bottom");
+    // The chosen colour tints a band at each end of the screen, fading out
+    // towards the board: behind the header and behind the pencils, never the
+    // whole screen.
+    auto band = [](engine::Image* image, float bottom, float top) {
+        engine::Transform& t = image->transform();
+        t.anchorMin = {0, bottom};
+        t.anchorMax = {1, top};
+        t.sizeDelta = {0, 0};
+        t.setAnchoredPosition({0, 0});
+        return image;
+    };
+    board->backgroundTop = band(backdrop("BackgroundTop", "backgrounds/fade_top"), 1 - kColourBand, 1);
+    board->backgroundAndroidIOS = band(backdrop("BackgroundBottom", "backgrounds/fade_bottom"), 0, kColourBand);
     board->madnessTopBackground = {backdrop("MadnessTop", "backgrounds/madness")};
     board->madnessTopBackground.front()->gameObject().setActive(false);
     backdrop("Background", "backgrounds/title");
-    // The colour waves spread over the backgrounds, behind the board and the pencils.
+    // The colour waves spread over the bottom band they colour, behind the
+    // board and the pencils, cut at its top.
     GameObject& waves = ui.stretch(levelView, "Waves");
+    waves.transform().anchorMax = {1, kColourBand};
+    waves.transform().setAnchoredPosition({0, 0});
+    waves.addComponent<engine::RectMask2D>();
     waves.setSiblingIndex(4);
     board->waveColorParent = &waves;
     // Above the board widget, so they show over the clue plates.

@@ -17,7 +17,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Label.h"
+#include "screens/MainCamera.h"
 #include "screens/Painting.h"
+#include "screens/RendererExtensions.h"
 #include "screens/ScreensManager.h"
 #include "screens/TopHeader.h"
 #include "screens/UiSprites.h"
@@ -33,14 +35,9 @@ ScreensManager* screens() { return ScreensManager::instance; }
 // Tiles per row of a painting's grid: downloaded data may say 0.
 int tilesPerRow(const PaintingStructClass& painting) { return std::max(1, painting.numberOfColumn); }
 
-bool onScreen(const engine::Transform& rect, engine::Scene& scene) {
-    const engine::ScreenInfo& screen = scene.screen();
-    for (const engine::Vec3& corner : rect.worldCorners())
-        if (corner.x >= 0 && corner.x <= static_cast<float>(screen.width) && corner.y >= 0 &&
-            corner.y <= static_cast<float>(screen.height))
-            return true;
-    return false;
-}
+// The plate's gap above its painting, and the widest units of a pixel a wall uses.
+constexpr float kPlateGap = 10;
+constexpr float kMostUnitsPerPixel = 12;
 
 }  // namespace
 
@@ -85,6 +82,7 @@ void LevelSelection::Init(PaintingsSO* pPaintingSo, int pFirstLevel, int pNumber
                           bool pSnapToFirstPaintingNotFinished, int pLevelIdToReveal) {
     if (selectedContent) selectedContent->setActive(false);
     if (!pPaintingSo) return;
+    fitToArea(*pPaintingSo, std::max(pFirstLevel, 1), pNumberOfLevel);
     createLevels(pPaintingSo, pFirstLevel, pNumberOfLevel, pSnapToFirstPaintingNotFinished, pLevelIdToReveal);
     if (std::min(pPaintingSo->GetNumberOfPainting(), pNumberOfLevel) == 1) {
         scrollRectTween.kill();
@@ -181,15 +179,47 @@ void LevelSelection::changeLevelPositionAndPaint(Painting& pPainting, bool pNeed
 
 // ---- sizes ----
 
+void LevelSelection::fitToArea(const PaintingsSO& database, int first, int count) {
+    // The chosen painting is the largest a painting gets: the largest of the
+    // wall, chosen, with its plate above it, must fit the area.
+    float widest = 0, tallest = 0;
+    const int last = std::min(first + count - 1, database.GetNumberOfPainting());
+    for (int i = first; i <= last; ++i) {
+        const PaintingStructClass& painting = database.listOfPainting[static_cast<std::size_t>(i - 1)];
+        if (painting.levelsStruct.empty() || painting.levelsStruct.front().numberOfColumns <= 0) continue;
+        const LevelStructClass& level = painting.levelsStruct.front();
+        const int perRow = tilesPerRow(painting);
+        const int rows = std::max(1, static_cast<int>(painting.levelsStruct.size()) / perRow);
+        widest = std::max(widest, static_cast<float>(perRow * level.numberOfColumns));
+        tallest = std::max(tallest, static_cast<float>(rows * static_cast<int>(level.slots.size()) / level.numberOfColumns));
+    }
+    const float zoom = database.selectedPaintingPixelSize > 0 ? database.selectedPaintingPixelSize : 1;
+    if (!paintingsArea || widest <= 0 || tallest <= 0) {
+        unitsPerPixel = 1;
+        return;
+    }
+    const Vec2 area = paintingsArea->transform().rectSize();
+    const float byWidth = area.x / (widest * zoom);
+    const float byHeight = (area.y - ZOOMED_PLATE_SIZE.y - kPlateGap) / (tallest * zoom);
+    unitsPerPixel = std::clamp(std::min(byWidth, byHeight), 0.1f, kMostUnitsPerPixel);
+    // The paintings' row in the middle of the area, the chosen plate's room above it.
+    if (content) {
+        const engine::Transform* view = content->transform().parent();
+        const float middle = view ? view->inverseTransformPoint(paintingsArea->transform().position()).y : 0;
+        const Vec2 at = content->transform().anchoredPosition();
+        content->transform().setAnchoredPosition({at.x, middle - (ZOOMED_PLATE_SIZE.y + kPlateGap) / 2});
+    }
+}
+
 Vec2 LevelSelection::getNormalPaintingSize(const Painting& pPainting) const {
     const PaintingsSO* db = database();
-    const float cell = db ? db->defaultPaintingPixelSize : 1;
+    const float cell = (db ? db->defaultPaintingPixelSize : 1) * unitsPerPixel;
     return {cell * static_cast<float>(pPainting.getColumnNumer()), cell * static_cast<float>(pPainting.getLineNumber())};
 }
 
 Vec2 LevelSelection::getZoomPaintingSize(const Painting& pPainting) const {
     const PaintingsSO* db = database();
-    const float cell = db ? db->selectedPaintingPixelSize : 1;
+    const float cell = (db ? db->selectedPaintingPixelSize : 1) * unitsPerPixel;
     return {cell * static_cast<float>(pPainting.getColumnNumer()), cell * static_cast<float>(pPainting.getLineNumber())};
 }
 
@@ -239,7 +269,7 @@ void LevelSelection::SelectPainting(Painting& pPainting, float pSelectAnimDelay)
     currentLevelImageTween.kill();
     currentLevelTween = engine::tween::sizeTo(pPainting.transform(), size, 0.1f).setEase(Ease::OutBack);
     if (pPainting.nameImage)
-        currentLevelImageTween = engine::tween::sizeTo(pPainting.nameImage->transform(), {250, 150}, 0.1f)
+        currentLevelImageTween = engine::tween::sizeTo(pPainting.nameImage->transform(), ZOOMED_PLATE_SIZE, 0.1f)
                                      .setEase(Ease::OutSine)
                                      .onComplete([this] { DisplaySelectedContent(); });
     else
@@ -295,7 +325,7 @@ void LevelSelection::hideSelectedLevel() {
         currentLevelTween = engine::tween::sizeTo(painting->transform(), size, 0.2f).setEase(Ease::OutSine);
         if (painting->nameImage)
             currentLevelImageTween =
-                engine::tween::sizeTo(painting->nameImage->transform(), {155, 70}, 0.2f).setEase(Ease::OutSine);
+                engine::tween::sizeTo(painting->nameImage->transform(), PLATE_SIZE, 0.2f).setEase(Ease::OutSine);
         painting->diplayBottomInfo(false);
     }
     if (selectedContent) selectedContent->setActive(false);
@@ -324,10 +354,13 @@ void LevelSelection::hideSelectedLevel() {
 void LevelSelection::OnGalleryMoved() {
     Painting* painting = currentSelectedLevel.get();
     if (duringTransition || !painting) return;
-    if (onScreen(painting->transform(), scene())) return;
+    const ScreensManager* s = screens();
+    const MainCamera* camera = s ? s->mainCamera.get() : nullptr;
+    if (!camera) return;
+    if (RendererExtensions::IsVisibleFrom(painting->transform(), *camera)) return;
     if (PaintThumbnail* tiles = painting->thumbnailImage.get(); tiles && tiles->gridLayoutGroup)
         for (engine::GameObject* tile : tiles->gridLayoutGroup->gameObject().children())
-            if (onScreen(tile->transform(), scene())) return;
+            if (RendererExtensions::IsVisibleFrom(tile->transform(), *camera)) return;
     hideSelectedLevel();
 }
 

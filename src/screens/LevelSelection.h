@@ -44,6 +44,14 @@ public:
     engine::Tween scrollRectTween, rectPaintingTween, currentLevelTween, currentLevelImageTween, scrollbarTween,
         scrollbarhandleTween, selectedContentTween, contentPanelTween;
     engine::Ref<engine::Image> paintedImage;
+    // The part of the screen the wall's paintings and their plates may take;
+    // the wall sizes its paintings so that the largest, chosen, fits in it.
+    engine::Ref<engine::GameObject> paintingsArea;
+    // Screen units of one painting pixel on this wall (set when it is built).
+    float unitsPerPixel = 1;
+    // The chosen painting's plate, which stands above it.
+    static constexpr engine::Vec2 ZOOMED_PLATE_SIZE{250, 150};
+    static constexpr engine::Vec2 PLATE_SIZE{155, 70};
 
     Painting* CurrentSelectedLevel() const { return currentSelectedLevel.get(); }
 
@@ -82,6 +90,7 @@ protected:
 
 private:
     PaintingsSO* database() const;
+    void fitToArea(const PaintingsSO& database, int first, int count);
     void stopHighlight() { cancelInvoke("FadeAllImages"); }
     bool horizontalScrolling_ = true;
 };

@@ -252,6 +252,31 @@ TEST_F(ShippedContent, TheCatalogueThemesSeasonsAndChestsHoldTogether) {
     }
 }
 
+// A new player offline: the basic gallery, then the fresco it opens, every
+// level won slowly (one star), each win paid as the level's victory pays it.
+// That is enough for level 5, which opens the years and weekly galleries.
+TEST_F(ShippedContent, TheOfflineGalleriesTakeANewPlayerToTheLevelThatOpensTheOthers) {
+    LocalInfo settings;
+    recorded.context.localInfo = &settings;
+    recorded.context.events.getString = [](const std::string& key) { return key; };
+    recorded.context.events.getStringWithParameter = [](const std::string& key, const std::string&) { return key; };
+    PlayerInfo profile;
+    recorded.context.profile = &profile;
+    constexpr int kSlow = 3600;
+    std::int64_t experience = 0;
+    for (PaintingsSO* database : {settings.basicPaintingSo.get(), settings.frescoPaintingSo.get()}) {
+        ASSERT_TRUE(database);
+        for (const PaintingStructClass& painting : database->listOfPainting)
+            for (const LevelStructClass& level : painting.levelsStruct) {
+                database->SetLevelFinished(level.id, kSlow);
+                experience += database->getXp(painting, false);
+            }
+        EXPECT_EQ(database->GetNumberOfLevelDone(), database->GetNumberOfLevel()) << "the next gallery opens";
+    }
+    profile.addSardines(static_cast<int>(experience));
+    EXPECT_GE(profile.level, 5) << experience << " experience";
+}
+
 TEST_F(ShippedContent, TheSettingsAndTheProfileStartFromTheBuiltInContent) {
     LocalInfo settings;
     recorded.context.localInfo = &settings;

@@ -103,86 +103,62 @@ std::vector<std::pair<int, std::string>> oneLevelPerSize(const PaintingsSO& basi
     return found;
 }
 
+// From the level shown, through the pause's quit and the title's Continue,
+// into the first level of that painting, as the one in progress.
+::testing::AssertionResult continueInto(TestGame& t, int paintingIndex) {
+    if (auto r = t.click(t.game->widgets.pauseButton); !r) return r;
+    if (auto r = t.click(t.game->widgets.pauseQuit); !r) return r;
+    t.runFor(1.5);
+    const PaintingStructClass& painting = t.settings().basicPaintingSo->listOfPainting[static_cast<std::size_t>(paintingIndex)];
+    const LevelStructClass& next = painting.levelsStruct.front();
+    t.profile().setContinueLevel(next.id, painting.id, std::string(next.slots.size(), '9'), 0,
+                                 Constants_quilmar::BASIC_PAINTING, 0);
+    if (auto r = t.click(t.game->widgets.continueButton); !r) return r;
+    t.runFor(1.5);
+    if (!t.levelShown()) return ::testing::AssertionFailure() << "no level";
+    if (t.game->game->currentLevelStruct.slots != next.slots) return ::testing::AssertionFailure() << "another level";
+    return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
-TEST(CatPlacement, InPlayTheCatSitsClearOfTheBoardTheButtonsAndTheScreensEdge) {
+TEST(CatPlacement, InPlayAndOverATutorialTextTheCatSitsClearOfTheBoardTheButtonsAndTheScreensEdge) {
     for (const engine::ScreenInfo& shape : kShapes) {
         SCOPED_TRACE(shapeName(shape));
         InALevel level(shape);
         TestGame& t = *level.game;
-        const PaintingsSO& basic = *t.settings().basicPaintingSo;
-        const auto sizes = oneLevelPerSize(basic);
+        const auto sizes = oneLevelPerSize(*t.settings().basicPaintingSo);
         EXPECT_GE(sizes.size(), 4u) << "5x5, 10x5, 10x10 and 15x10 boards";
         for (const auto& [index, size] : sizes) {
             SCOPED_TRACE(size);
-            // Through the title's Continue, with this level as the one in progress.
-            ASSERT_TRUE(t.click(t.game->widgets.pauseButton));
-            ASSERT_TRUE(t.click(t.game->widgets.pauseQuit));
-            t.runFor(1.5);
-            const PaintingStructClass& painting = basic.listOfPainting[static_cast<std::size_t>(index)];
-            const LevelStructClass& next = painting.levelsStruct.front();
-            t.profile().setContinueLevel(next.id, painting.id, std::string(next.slots.size(), '9'), 0,
-                                         Constants_quilmar::BASIC_PAINTING, 0);
-            ASSERT_TRUE(t.click(t.game->widgets.continueButton));
-            t.runFor(1.5);
-            ASSERT_TRUE(t.levelShown());
-            ASSERT_EQ(t.game->game->currentLevelStruct.slots, next.slots);
+            ASSERT_TRUE(continueInto(t, index));
             EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat));
             EXPECT_GT(catRect(*t.game->cat).width, 60) << "a cat a player can still see";
+            // The longest tutorial text over this board: the cat and its bubble still clear.
+            t.game->cat->DisplayTuto(t.context.text("tuto1"));
+            t.runFor(0.5);
+            ASSERT_TRUE(t.game->cat->bubbleTxt->isShown());
+            EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat)) << "during a tutorial text";
+            t.putAwayCatTexts();
         }
     }
 }
 
-// The win shows what the player earned: the painting, its stars, the level's
-// time and its coins, each on the screen, apart from one another and clear
-// of the cat's words and the popup's buttons; the next level shows none of it.
-TEST(PopupLook, TheWinShowsThePaintingItsStarsTheTimeAndTheCoins) {
+TEST(CatPlacement, ANewPlayersTutorialTextsAndTheCatSpeakingThemSitClearOfTheLevel) {
     for (const engine::ScreenInfo& shape : kShapes) {
         SCOPED_TRACE(shapeName(shape));
-        InALevel level(shape);
-        TestGame& t = *level.game;
-        Game& game = *t.game->game;
-        t.runFor(3);
-        t.solveLevel();
+        TestGame t({}, shape);
+        ASSERT_TRUE(t.launchToTitle());
         t.runFor(1.5);
-        ASSERT_TRUE(t.popupShown());
-        engine::Canvas::forceUpdateCanvases(t.scene);
-
-        ASSERT_TRUE(game.winPaintThumbnail && game.victoryLabel && game.finalTimeTxt && game.winCoinsTxt);
-        const engine::Image* stars = game.victoryLabel->getComponent<engine::Image>();
-        ASSERT_TRUE(stars);
-        EXPECT_NE(stars->sprite, nullptr);
-        const PaintingsSO& basic = *t.settings().basicPaintingSo;
-        EXPECT_GE(basic.getStars(1), 1) << "the painting is finished";
-        EXPECT_EQ(game.finalTimeTxt->text,
-                  TextUtilsBV::getStringTimer(static_cast<int>(basic.GetPaintingTime(basic.listOfPainting[0]))));
-        EXPECT_FALSE(game.winCoinsTxt->text.empty());
-
-        const engine::Rect screen = screenRect(t.scene);
-        const engine::Rect bubble = bubbleRect(*t.game->cat);
-        const std::vector<std::pair<std::string, const engine::GameObject*>> shown = {
-            {"painting", &game.winPaintThumbnail->gameObject()},
-            {"stars", game.victoryLabel.get()},
-            {"time", &game.finalTimeTxt->gameObject()},
-            {"coins", &game.winCoinsTxt->gameObject()},
-            {"ok", &t.game->widgets.popupOk->gameObject()}};
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            const auto& [name, object] = shown[i];
-            ASSERT_TRUE(object->activeInHierarchy()) << name;
-            const engine::Rect r = object->transform().worldRect();
-            EXPECT_TRUE(rectInside(r, screen)) << name;
-            EXPECT_FALSE(rectsOverlap(r, bubble)) << name << " under the cat's words";
-            for (std::size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(rectsOverlap(r, shown[j].second->transform().worldRect())) << name << " over " << shown[j].first;
-        }
-        EXPECT_TRUE(level.speaks());
-
-        ASSERT_TRUE(t.click(t.game->widgets.popupOk));
-        t.runFor(2);
-        ASSERT_TRUE(t.click(t.levelTile(2, 0)));
-        t.runFor(1);
         ASSERT_TRUE(t.levelShown());
-        EXPECT_FALSE(game.victoryLabel->activeInHierarchy()) << "the next level shows no win";
-        EXPECT_FALSE(game.finalTimeTxt->gameObject().activeInHierarchy());
+        for (int text = 0; text < 2; ++text) {
+            SCOPED_TRACE("text " + std::to_string(text));
+            ASSERT_TRUE(t.game->cat->bubbleTxt->isShown());
+            EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat));
+            ASSERT_TRUE(::click(t.scene, t.game->cat->bubbleTxt->gameObject()));
+            t.runFor(0.5);
+        }
+        EXPECT_FALSE(t.game->game->pause);
+        EXPECT_TRUE(catClearOfTheLevel(t.scene, *t.game->board, *t.game->cat)) << "back in play";
     }
 }

@@ -3,9 +3,11 @@
 // server and SDL's event queue into the game, as a person's hand would. A
 // returning player goes from the launch screen to the title, the basic
 // gallery and its first painting's level, paints a stroke, and the window's
-// frame shows the board as the board holds it.
+// frame shows the board as the board holds it. A new player plays the
+// tutorial's two levels and a painting dragged into view on the wall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -120,13 +122,15 @@ public:
         return release();
     }
 
-    // Press at the first point, through the others, release at the last.
-    ::testing::AssertionResult stroke(const std::vector<engine::Vec2>& points) {
+    // Press at the first point, through the others, release at the last,
+    // held still there `hold` seconds first (a drag that ends without a fling).
+    ::testing::AssertionResult stroke(const std::vector<engine::Vec2>& points, double hold = 0) {
         if (points.empty()) return ::testing::AssertionFailure() << "an empty stroke";
         if (auto r = pointerTo(points.front()); !r) return r;
         if (auto r = press(); !r) return r;
         for (std::size_t i = 1; i < points.size(); ++i)
             if (auto r = pointerTo(points[i]); !r) return r;
+        if (hold > 0) framesFor(hold);
         return release();
     }
 
@@ -321,9 +325,49 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// A chosen pencil tints the bands at the screen's ends, not the whole
+// screen: beside the board, at its middle height, and in the cat's corner
+// away from the cat, the frame keeps the background, not the pencil's colour.
+::testing::AssertionResult colourOnlyInTheBands(TestGame& t, const engine::Texture2D& shot, engine::Color32 pencil) {
+    const LevelStructClass& level = t.game->game->currentLevelStruct;
+    const int lines = static_cast<int>(level.slots.size()) / level.numberOfColumns;
+    const engine::Rect corner = t.game->board->boardUI->catBaground->transform().worldRect();
+    const engine::Vec2 points[] = {{3, t.cellCenter(lines / 2, 0).y},
+                                   {corner.x + corner.width - 6, corner.y + corner.height - 6}};
+    for (const engine::Vec2 p : points) {
+        const engine::Color32 seen = shot.getPixel32(static_cast<int>(p.x), static_cast<int>(p.y));
+        if (channelGap(seen, pencil) <= 40)
+            return ::testing::AssertionFailure() << "the pencil's colour " << describe(pencil) << " at "
+                                                 << describe(p) << ": " << describe(seen);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The first level of a painting of the wall, the wall dragged with the
+// mouse until that painting is on the screen, then a click on its tile.
+::testing::AssertionResult openFromTheWall(TestGame& t, WindowPlayer& player, int paintingId) {
+    const engine::ScreenInfo& screen = t.scene.screen();
+    const float w = static_cast<float>(screen.width), y = static_cast<float>(screen.height) / 2;
+    for (int drag = 0; drag < 8; ++drag) {
+        engine::Button* tile = t.levelTile(paintingId, 0);
+        if (!tile) return ::testing::AssertionFailure() << "painting " << paintingId << " is not on the wall";
+        engine::Canvas::forceUpdateCanvases(t.scene);
+        const engine::Rect r = tile->transform().worldRect();
+        if (r.x >= 0 && r.x + r.width <= w) return player.clickOn(&tile->gameObject());
+        // Its middle towards the screen's, at most 60 % of the screen a drag.
+        const float shift = std::clamp(w / 2 - (r.x + r.width / 2), -0.6f * w, 0.6f * w);
+        const float from = shift < 0 ? 0.8f * w : 0.2f * w;
+        std::vector<engine::Vec2> path;
+        for (int i = 0; i <= 8; ++i) path.push_back({from + shift * static_cast<float>(i) / 8, y});
+        if (auto moved = player.stroke(path, 0.4); !moved) return moved;
+        player.framesFor(0.8);
+    }
+    return ::testing::AssertionFailure() << "painting " << paintingId << " never came onto the screen";
+}
+
 }  // namespace
 
-TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsInOneRunSeeingEveryClueAndTheWinsWords) {
+TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsThenAPaintingOfTheWallSeeingEveryClueAndTheWinsWords) {
     VirtualDisplay display("1280x1024x24");
     ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
     EnvironmentOverride environment;
@@ -340,10 +384,24 @@ TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsInOneRunSeeingEveryClu
     WindowPlayer player(t, *window, *mouse);
 
     ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.launchButton)));
-    for (int level = 0; level < 2; ++level) {
+    // The tutorial's two levels, then a 10 x 10 painting chosen on the wall.
+    constexpr int kWallPainting = 15;
+    for (int level = 0; level < 3; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
+        if (level == 2) {
+            ASSERT_TRUE(player.frameUntil([&] { return t.shown(&t.game->levelSelection->gameObject()); }, 6))
+                << "no wall after the tutorial";
+            player.framesFor(2);  // the wall's tutorial words
+            if (BubbleTextUI* bubble = t.game->cat->bubbleTxt.get(); bubble && bubble->isShown())
+                ASSERT_TRUE(player.clickOn(&bubble->gameObject()));
+            ASSERT_TRUE(openFromTheWall(t, player, kWallPainting));
+        }
         ASSERT_TRUE(player.frameUntil([&] { return t.levelShown() && t.game->board->getSlot(4, 4); }, 6));
         player.framesFor(1);
+        if (level == 2) {
+            ASSERT_EQ(t.game->screens->currentPaintingStruct.id, kWallPainting);
+            ASSERT_EQ(t.game->game->currentLevelStruct.slots.size(), 100u) << "a 10 x 10 board";
+        }
         // The tutorial's words keep the level paused until the player taps them away.
         for (int i = 0; i < 4 && t.game->game->pause; ++i) {
             BubbleTextUI* bubble = t.game->cat->bubbleTxt.get();
@@ -356,6 +414,13 @@ TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsInOneRunSeeingEveryClu
         const std::optional<engine::Texture2D> start = window->captureScreen();
         ASSERT_TRUE(start);
         EXPECT_TRUE(cluesOnTheFrame(t, *start));
+
+        // The second colour's pencil in hand, its colour where it belongs.
+        ASSERT_TRUE(player.clickOn(pencilOf(t, 1)));
+        player.framesFor(1.5);  // the colour's wave has spread
+        const std::optional<engine::Texture2D> tinted = window->captureScreen();
+        ASSERT_TRUE(tinted);
+        EXPECT_TRUE(colourOnlyInTheBands(t, *tinted, engine::Color32::from(t.game->game->currentLevelStruct.colors[1])));
 
         ASSERT_TRUE(solveWithTheMouse(t, player));
         ASSERT_TRUE(player.frameUntil([&] { return t.popupShown(); }, 4)) << "no win";

@@ -161,10 +161,18 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
             if (holder && isAtOrBelow(&button->gameObject(), *holder)) continue;
             obstacles.emplace_back(button->gameObject().name(), button->transform().worldRect());
         }
-    for (const auto& [name, r] : obstacles)
-        if (rectsOverlap(body, r, 0.5f))
-            return ::testing::AssertionFailure() << "the cat " << describe(body) << " stands over '" << name << "' "
-                                                 << describe(r);
+    std::vector<std::pair<std::string, engine::Rect>> parts{{"the cat", body}};
+    if (const BubbleTextUI* bubble = cat.bubbleTxt.get(); bubble && bubble->gameObject().activeInHierarchy()) {
+        const engine::Rect words = bubbleRect(cat);
+        if (!rectInside(words, screenRect(scene)))
+            return ::testing::AssertionFailure() << "the bubble " << describe(words) << " leaves the screen";
+        parts.emplace_back("its bubble", words);
+    }
+    for (const auto& [part, rect] : parts)
+        for (const auto& [name, r] : obstacles)
+            if (rectsOverlap(rect, r, 0.5f))
+                return ::testing::AssertionFailure() << part << " " << describe(rect) << " stands over '" << name << "' "
+                                                     << describe(r);
     return ::testing::AssertionSuccess();
 }
 

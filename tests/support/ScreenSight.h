@@ -45,8 +45,9 @@ engine::Rect bubbleRect(const CatAvatar& cat);
 // over a button the popup shows.
 ::testing::AssertionResult popupSpeaks(engine::Scene& scene, const PopupInfo& popup, const CatAvatar& cat);
 
-// The cat in a level as a player sees it: on the screen, and clear of the
-// board's cell blocks, its clue boxes and every button of the screen but its own.
+// The cat in a level as a player sees it, with its bubble when it speaks: on
+// the screen, and clear of the board's cell blocks, its clue boxes and every
+// button of the screen but its own.
 ::testing::AssertionResult catClearOfTheLevel(engine::Scene& scene, const Board& board, const CatAvatar& cat);
 
 }  // namespace zarnikel::testing
