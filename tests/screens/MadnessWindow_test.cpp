@@ -186,7 +186,8 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
     DisplayVariable variable(display.name());
 
     TempFolder folder;
-    zarnikel::testing::makeMadnessPlayer(folder.path(), 1, "Pirate", [](TestGame& first) {
+    // Season beta: its turns are the quickest to make and paint.
+    zarnikel::testing::makeMadnessPlayer(folder.path(), 1, "beta", [](TestGame& first) {
         first.settings().currentMadnessScore = 31250;
         for (const char* code : {"a.b.c.d.e", "1.1.1.1.1", "mh33.0.1.2.3.4.5.6.7.8"})
             EXPECT_TRUE(first.game->saves->saveMemory(code, std::string(code) == "1.1.1.1.1" ? "stripes" : ""));
@@ -196,21 +197,23 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
     CustomisationSO& catalogue = t.game->content->customisationSO;
     ASSERT_FALSE(catalogue.listOfBoxes.empty());
     CustomisationSO::CommonItemClass ultimate = catalogue.listOfBoxes.back();
-    ultimate.name = "Pirate_ultimate";
+    ultimate.name = "beta_ultimate";
     ultimate.id = 300;
     catalogue.listOfBoxes.push_back(ultimate);
     GameWindow shown(t, display.name());
     ASSERT_TRUE(shown.window) << shown.whyNot;
     engine::SdlBackend* window = shown.window.get();
-    auto framesFor = [&](double seconds) { shown.framesFor(seconds); };
+    // The waits run headless; a few frames are drawn before each capture.
+    auto drawn = [&] { shown.framesFor(0.1); };
     ASSERT_TRUE(t.launchToTitle());
-    framesFor(1);
+    t.runFor(1);
 
     // The carousel on its madness page.
     ASSERT_TRUE(t.click(t.game->widgets.playButton));
-    framesFor(1.5);
+    t.runFor(1.5);
     zarnikel::testing::swipeCarousel(t, 0.8f, 0.3f);
-    framesFor(1);
+    t.runFor(0.5);
+    drawn();
     engine::GameObject& playMenu = *t.game->screens->playMenu;
     engine::Canvas::forceUpdateCanvases(t.scene);
     engine::GameObject& madnessButton = *playMenu.find("Madness");
@@ -223,7 +226,8 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
 
     // The menu, every part of it.
     ASSERT_TRUE(t.click(madnessButton.getComponent<engine::Button>()));
-    framesFor(2);
+    t.runFor(2);
+    drawn();
     engine::GameObject& menu = *t.game->screens->madnessMenu;
     ASSERT_TRUE(menu.activeInHierarchy());
     engine::Canvas::forceUpdateCanvases(t.scene);
@@ -247,9 +251,10 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
     t.game->game->setTimeFromStart(1);
     engine::GameObject* background = t.game->game->backgroundQuilmarMadness.get();
     ASSERT_NE(background, nullptr);
-    for (int i = 0; i < 20 && !background->activeInHierarchy(); ++i) framesFor(0.5);
+    for (int i = 0; i < 20 && !background->activeInHierarchy(); ++i) t.runFor(0.5);
     ASSERT_TRUE(background->activeInHierarchy());
-    framesFor(2);  // both pictures are in and the grid has shrunk to its size
+    t.runFor(2);  // both pictures are in and the grid has shrunk to its size
+    drawn();
     engine::Canvas::forceUpdateCanvases(t.scene);
     expectReadableAndOnScreen(*background, t.scene.screen());
     const auto& organizer = *background->getComponentInChildren<PersonalizedVictoryPaintingOrganizer>();
