@@ -117,7 +117,15 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
         places.saves.hooks.memoriesChanged = [shown](const std::vector<std::string>& entries) {
             if (shown) shown->memories = entries;
         };
-        // The rank comes back through the online services' queue when there is one.
+        // The cloud leaderboards read the rank; their answer reaches the menu
+        // on the main thread, and none at all leaves the dots.
+        screen.askRank = [shown](MadnessRankListener& answer) {
+            AuthenticationManager* auth = AuthenticationManager::Instance;
+            if (!auth || !shown) return;
+            auth->madnessRankListener = &answer;
+            auth->getjustMyRankFromMadnessLeaderboard();
+        };
+        // A blocking rank source's answer comes back through the online services' queue when there is one.
         screen.mainThread = [&scene] {
             if (AuthenticationManager* auth = AuthenticationManager::Instance; auth && auth->Dispatcher)
                 return auth->Dispatcher->sender();

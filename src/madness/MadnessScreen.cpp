@@ -12,6 +12,7 @@
 #include "madness/LevelCodeElement.h"
 #include "madness/MadnessRankSource.h"
 #include "madness/RandomManager.h"
+#include "online/AuthenticationManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/formats/Json.h"
@@ -48,6 +49,12 @@ void MadnessScreen::onDisable() {
         const std::vector<engine::GameObject*> rows = parent->children();
         for (engine::GameObject* row : rows) engine::destroy(row);
     }
+}
+
+void MadnessScreen::onDestroy() {
+    // A query still under way must not answer a menu that is gone.
+    if (AuthenticationManager* auth = AuthenticationManager::Instance; auth && auth->madnessRankListener == this)
+        auth->madnessRankListener = nullptr;
 }
 
 void MadnessScreen::updateSeason() {
@@ -96,7 +103,10 @@ bool MadnessScreen::shouldUpdateRank() const { return currentTime() >= nextTimeT
 
 void MadnessScreen::UpdateRank() {
     nextTimeToUpdateRanking = currentTime() + RANK_INTERVAL;
-    if (!rankSource) return;  // no board to ask: the rank stays unknown
+    if (!rankSource) {
+        if (askRank) askRank(*this);
+        return;  // no board to ask: the rank stays unknown
+    }
     const engine::MainThreadQueue::Sender answer =
         mainThread ? mainThread() : scene().system<engine::MainThreadQueue>().sender();
     engine::ThreadPool& workers = pool ? *pool : engine::ThreadPool::shared();
@@ -143,6 +153,10 @@ void MadnessScreen::createAbutton(const std::string& entry) {
         element->setUp(entry);
     }
     row.setActive(true);
+}
+
+void MadnessScreen::madnessRankRead(const std::string& text) {
+    if (madnessRankingtext) madnessRankingtext->text = text.empty() ? std::string(UNKNOWN_RANK) : text;
 }
 
 void MadnessScreen::displayChestContent(int chestIndex) {

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "online/MadnessRankListener.h"
 
 class ItemCustoShop;
 class MadnessRankSource;
@@ -28,7 +29,7 @@ class ThreadPool;
 // the season's items the player owns, the season's ultimate item, the season
 // score, the player's own rank on the season's board, the last saved level
 // codes and the buttons that tell what the madness chests hold.
-class MadnessScreen : public engine::Component {
+class MadnessScreen : public engine::Component, public MadnessRankListener {
 public:
     using Clock = std::chrono::system_clock;
     static constexpr std::chrono::minutes RANK_INTERVAL{5};
@@ -51,8 +52,11 @@ public:
 
     // ---- neighbours (none: skipped) ----
     RandomManager* randomManager = nullptr;  // its price text
-    // The cloud leaderboards' read of the player's rank; none: the rank stays unknown.
+    // A blocking read of the player's rank, run here on a worker; none: `askRank`.
     std::shared_ptr<MadnessRankSource> rankSource;
+    // Starts the cloud leaderboards' own query, which answers through
+    // madnessRankRead on the main thread; none (and no rankSource): the rank stays unknown.
+    std::function<void(MadnessRankListener& answer)> askRank;
     engine::ThreadPool* pool = nullptr;  // none: the shared pool
     // Where the rank's answer comes back; none: the scene's main-thread queue.
     std::function<engine::MainThreadQueue::Sender()> mainThread;
@@ -64,6 +68,8 @@ public:
     void UpdateRank();
     void createAbutton(const std::string& entry);
     void displayChestContent(int chestIndex);
+    // The answer of the cloud leaderboards' query, on the main thread.
+    void madnessRankRead(const std::string& text) override;
     // The menu's parts that follow the season: play button, item count, ultimate tile.
     void updateSeason();
 
@@ -78,6 +84,7 @@ protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void onDestroy() override;
 
 private:
     Clock::time_point currentTime() const;
