@@ -24,6 +24,14 @@ void MadnessSave::write(engine::BinaryWriter& writer) const {
     writer.writeBool(didNotSeetheNextLevel);
     writer.writeString(owner);
     writer.writeInt32(bonusCount);
+    writer.writeList(screenManagerListOfPalettes, [](engine::BinaryWriter& w, const std::vector<engine::Color>& palette) {
+        w.writeList(palette, [](engine::BinaryWriter& cw, const engine::Color& c) {
+            cw.writeFloat(c.r);
+            cw.writeFloat(c.g);
+            cw.writeFloat(c.b);
+            cw.writeFloat(c.a);
+        });
+    });
 }
 
 MadnessSave MadnessSave::read(engine::BinaryReader& reader) {
@@ -50,6 +58,21 @@ MadnessSave MadnessSave::read(engine::BinaryReader& reader) {
     save.didNotSeetheNextLevel = reader.readBool();
     save.owner = reader.readString();
     save.bonusCount = reader.readInt32();
+    if (!reader.atEnd())
+        save.screenManagerListOfPalettes = reader.readList<std::vector<engine::Color>>(
+            [](engine::BinaryReader& r) {
+                return r.readList<engine::Color>(
+                    [](engine::BinaryReader& cr) {
+                        engine::Color c;
+                        c.r = cr.readFloat();
+                        c.g = cr.readFloat();
+                        c.b = cr.readFloat();
+                        c.a = cr.readFloat();
+                        return c;
+                    },
+                    16);
+            },
+            4);
     reader.expectEnd();
     return save;
 }
@@ -87,11 +110,21 @@ std::string MadnessSave::refusal(const std::string& currentSeason, const std::st
         const std::string which = "its level " + std::to_string(i + 1);
         if (level.numberOfColumns <= 0 || level.slots.empty() || level.slots.size() % level.numberOfColumns != 0)
             return which + " is not a grid of " + std::to_string(level.numberOfColumns) + " columns";
+        const std::size_t colours = i < screenManagerListOfPalettes.size() && screenManagerListOfPalettes[i].size() >= 2
+                                        ? screenManagerListOfPalettes[i].size()
+                                        : paletteSize;
         for (char digit : level.slots)
-            if (digit < '0' || digit > '9' || static_cast<std::size_t>(digit - '0') >= paletteSize)
+            if (digit < '0' || digit > '9' || static_cast<std::size_t>(digit - '0') >= colours)
                 return which + " holds a cell that is no colour of the palette";
     }
     return {};
+}
+
+const std::vector<engine::Color>& MadnessSave::paletteOf(std::size_t level,
+                                                         const std::vector<engine::Color>& fallback) const {
+    if (level < screenManagerListOfPalettes.size() && screenManagerListOfPalettes[level].size() >= 2)
+        return screenManagerListOfPalettes[level];
+    return fallback;
 }
 
 MadnessSave::LevelStructClassNoColor MadnessSave::ConvertLevelStructToNoColor(const LevelStructClass& level) {

@@ -40,6 +40,11 @@ struct MadnessSave {
     bool didNotSeetheNextLevel = false;
     std::string owner;  // nothing sets it; kept for its place in the record
     std::int32_t bonusCount = 0;
+    // Each level's own palette, in the order of screenManagerListOfTextures:
+    // a turn's digits are numbered against the colours that turn kept. Written
+    // after every other field, so a file of an earlier version (which ends at
+    // bonusCount) still reads, with no palettes: its levels take the season's.
+    std::vector<std::vector<engine::Color>> screenManagerListOfPalettes;
 
     bool operator==(const MadnessSave&) const = default;
 
@@ -52,6 +57,9 @@ struct MadnessSave {
     // palette); empty when it may.
     std::string refusal(const std::string& currentSeason, const std::string& currentDeviceModel,
                         std::size_t paletteSize) const;
+    // The colours of saved level i: its own palette when the record kept one
+    // (of at least two colours), else `fallback` (the season's).
+    const std::vector<engine::Color>& paletteOf(std::size_t level, const std::vector<engine::Color>& fallback) const;
 
     static LevelStructClassNoColor ConvertLevelStructToNoColor(const LevelStructClass& level);
     static LevelStructClass ConvertLevelStructNoColorToColor(const LevelStructClassNoColor& level,

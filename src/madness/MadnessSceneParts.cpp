@@ -3,7 +3,12 @@
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
 #include "data/SaveManager.h"
-#include "madness/MadnessSaveButton.h"
+#include "madness/MadnessFinalPainting.h"
+#include "madness/MadnessMenuBuild.h"
+#include "madness/PersonalizedVictoryPaintingOrganizer.h"
+#include "madness/MadnessScreen.h"
+#include "online/AuthenticationManager.h"
+#include "online/dispatcher.h"
 #include "madness/RandomManager.h"
 #include "madness/levelCodeSaver.h"
 #include "platform/core/Scene.h"
@@ -11,6 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/tasks/MainThreadQueue.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "screens/UiBuild.h"
@@ -21,19 +29,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 namespace {
-
-
-// A one-line text input on a plain plate, with its hint shown while empty.
-engine::InputField& inputField(UiBuild& ui, GameObject& parent, const std::string& name, const std::string& hintKey,
-                               Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject& o = ui.rect(parent, name, anchor, position, size);
-    ui.image(o, Color::white(), "ui/tile").type = engine::Image::Type::Sliced;
-    auto& field = o.addComponent<engine::InputField>();
-    field.textComponent = &ui.label(o, "Text", "", kCenter, {0, 0}, {size.x - 20, size.y - 10}, 30);
-    field.placeholder = &ui.textKey(o, "Hint", hintKey, kCenter, {0, 0}, {size.x - 20, size.y - 10}, 28);
-    field.placeholder->color = Color(0.5f, 0.5f, 0.5f, 1);
-    return field;
-}
 
 // Parts of the win popup stay with the win: when the panel closes they hide,
 // so the next popup (a pause) does not show them.
@@ -58,6 +53,32 @@ private:
         if (!code || code->text().empty()) gameObject().setActive(false);
     }
 };
+
+constexpr float DESIGN_SCALE = 760.0f / 1080.0f;
+
+// One square of the victory grid: a light plate until a picture covers it.
+engine::Prefab victoryUnitTemplate() {
+    engine::Prefab prefab;
+    prefab.name = "VictoryUnit";
+    prefab.build = [](GameObject& unit) {
+        UiBuild ui(unit.scene());
+        engine::Image& plate = ui.image(unit, Color(0.9f, 0.9f, 0.92f, 1), "ui/tile");
+        plate.type = engine::Image::Type::Sliced;
+        plate.raycastTarget = false;
+    };
+    return prefab;
+}
+
+// The picture of one turn on its block.
+engine::Prefab microPaintingTemplate() {
+    engine::Prefab prefab;
+    prefab.name = "MicroPainting";
+    prefab.build = [](GameObject& picture) {
+        UiBuild ui(picture.scene());
+        ui.image(picture, Color::white()).raycastTarget = false;
+    };
+    return prefab;
+}
 
 }  // namespace
 
@@ -86,21 +107,30 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
                                            [&madness] { madness.goBack(false); });
     madness.gobackButton = &goBack.gameObject();
 
-    // The madness menu's play button, resume button and level-code input.
+    // The madness menu.
     if (GameObject* menu = screens.madnessMenu.get()) {
-        engine::Button& play = ui.button(*menu, "MadnessPro", "menu_play", kCenter, {0, 300}, {480, 110},
-                                         [&madness] { madness.LaunchMadnessLevelFromMainButton(); });
-        madness.GoButton = play.gameObject().getComponent<engine::Image>();
-        engine::Label& price = ui.label(play.gameObject(), "Price", "", {1, 0.5f}, {-40, 0}, {80, 60}, 30);
-        madness.madnesspriceText = &price;
-        engine::Button& resume = ui.button(*menu, "ResumeButton", "resume_run", kCenter, {0, 170}, {480, 110},
-                                           [] {
-                                               if (SaveManager::Instance) SaveManager::Instance->chargeMadnessSaveButton();
-                                           });
-        resume.gameObject().setActive(false);
-        menu->addComponent<MadnessSaveButton>().ChargeMadnessSaveButton = &resume.gameObject();
-        madness.SeedInputField = &inputField(ui, *menu, "SeedInputField", "level_code_hint", kCenter, {0, -20}, {480, 90});
-        ui.button(*menu, "PlayCodeButton", "play_code", kCenter, {0, -130}, {480, 100}, [&madness] { madness.launchSeed(); });
+        MadnessScreen& screen = MadnessMenuBuild::build(ui, *menu, madness);
+        engine::Ref<MadnessScreen> shown = &screen;
+        screens.onUpdateSeasonScore = [shown] {
+            if (shown) shown->UpdateSeasonScore();
+        };
+        places.saves.hooks.memoriesChanged = [shown](const std::vector<std::string>& entries) {
+            if (shown) shown->memories = entries;
+        };
+        // The cloud leaderboards read the rank; their answer reaches the menu
+        // on the main thread, and none at all leaves the dots.
+        screen.askRank = [shown](MadnessRankListener& answer) {
+            AuthenticationManager* auth = AuthenticationManager::Instance;
+            if (!auth || !shown) return;
+            auth->madnessRankListener = &answer;
+            auth->getjustMyRankFromMadnessLeaderboard();
+        };
+        // A blocking rank source's answer comes back through the online services' queue when there is one.
+        screen.mainThread = [&scene] {
+            if (AuthenticationManager* auth = AuthenticationManager::Instance; auth && auth->Dispatcher)
+                return auth->Dispatcher->sender();
+            return scene.system<engine::MainThreadQueue>().sender();
+        };
     }
 
     // The level view's turn widgets: the counter over the board, then the turn's start button.
@@ -140,7 +170,7 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
         code.setActive(false);
         code.addComponent<HiddenWhenPopupCloses>();
         game.levelCodeObject = &code;
-        engine::InputField& shown = inputField(ui, code, "Code", "level_code_hint", {0, 0.5f}, {210, 0}, {400, 80});
+        engine::InputField& shown = MadnessMenuBuild::inputField(ui, code, "Code", "level_code_hint", {0, 0.5f}, {210, 0}, {400, 80});
         shown.readOnly = true;
         game.levelCodeText = &shown;
         code.addComponent<ShownWithACode>().code = &shown;
@@ -151,7 +181,42 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
         saver.HeartImage = &heart;
         saver.emptyHeartSprite = UiSprites::of(scene).get("ui/heart_empty");
         saver.fullHeartSprite = UiSprites::of(scene).get("ui/heart_full");
-        saver.aliasInputField = &inputField(ui, code, "Alias", "alias_hint", kTop, {0, 90}, {400, 80});
+        saver.aliasInputField = &MadnessMenuBuild::inputField(ui, code, "Alias", "alias_hint", kTop, {0, 90}, {400, 80});
+    }
+
+    // The end of a run: the season's victory painting above the win popup,
+    // in a view that scrolls when a long run grows the grid downward. The
+    // grid's blocks are 250 units of a 1080-wide design, drawn here at the
+    // canvas's width of about 760.
+    if (places.popups.popupInfo && !game.backgroundQuilmarMadness) {
+        GameObject& background =
+            ui.rect(places.popups.popupInfo->gameObject(), "BackgroundQuilmarMadness", kTop, {0, 345}, {720, 335});
+        background.setActive(false);
+        background.addComponent<HiddenWhenPopupCloses>();
+        ui.image(background, Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
+        GameObject& view = ui.rect(background, "View", kCenter, {0, 0}, {700, 315});
+        ui.image(view, Color::white());
+        view.addComponent<engine::Mask>().showMaskGraphic = false;
+        auto& scroll = view.addComponent<engine::ScrollRect>();
+        scroll.horizontal = false;
+        scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+        GameObject& holder = ui.rect(view, "Content", kTop, {0, 0}, {700, 315});
+        scroll.content = &holder;
+        GameObject& design = ui.rect(holder, "Design", kTop, {0, -8}, {700, 315});
+        design.transform().localScale = {DESIGN_SCALE, DESIGN_SCALE, 1};
+        GameObject& grid = ui.rect(design, "VictoryGrid", kTop, {0, 0}, {500, 500});
+        auto& organizer = grid.addComponent<PersonalizedVictoryPaintingOrganizer>();
+        organizer.unitTemplate = victoryUnitTemplate();
+        auto& painting = background.addComponent<MadnessFinalPainting>();
+        painting.microPaintingTemplate = microPaintingTemplate();
+        painting.slidingArea = &grid;
+        painting.personalizedVictoryPaintingOrganizer = &organizer;
+        painting.gridHolder = &holder;
+        game.backgroundQuilmarMadness = &background;
+        engine::Ref<MadnessFinalPainting> shown = &painting;
+        madness.onDisplayFinalPainting = [shown] {
+            if (shown) shown->show();
+        };
     }
 
     // The save manager's calls into the madness mode.

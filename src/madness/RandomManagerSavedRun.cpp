@@ -40,9 +40,13 @@ void RandomManager::captureRun(MadnessSave& save) {
     save.gamelevelPoints = g ? g->levelPoints : 0;
     save.gameRandomProPoints = p ? p->randomPoints : 0;
     save.screenManagerListOfTextures.clear();
+    save.screenManagerListOfPalettes.clear();
     if (const ScreensManager* s = ScreensManager::instance)
-        for (const LevelStructClass& played : s->ListOfTexturesStruct)
+        for (const LevelStructClass& played : s->ListOfTexturesStruct) {
             save.screenManagerListOfTextures.push_back(MadnessSave::ConvertLevelStructToNoColor(played));
+            // The digits are numbered against the colours this turn kept.
+            save.screenManagerListOfPalettes.push_back(played.colors);
+        }
     save.gameTimeFromStart = g ? g->timeFromStart() : 0;
     save.score = p ? p->sardineToAddTmp : 0;
     save.bonusCount = g && g->board ? *toolStock(*g->board, seasonTool()) : 0;
@@ -70,9 +74,11 @@ bool RandomManager::restoreRun(MadnessSave& save) {
     if (ScreensManager* s = ScreensManager::instance) {
         s->ListOfTexturesStruct.clear();
         s->ListOfTextures.clear();
-        for (const MadnessSave::LevelStructClassNoColor& played : save.screenManagerListOfTextures) {
-            s->ListOfTexturesStruct.push_back(MadnessSave::ConvertLevelStructNoColorToColor(played, randomColors));
-            s->ListOfTextures.push_back(MadnessSave::drawTexture(played, randomColors));
+        for (std::size_t i = 0; i < save.screenManagerListOfTextures.size(); ++i) {
+            const MadnessSave::LevelStructClassNoColor& played = save.screenManagerListOfTextures[i];
+            const std::vector<engine::Color>& palette = save.paletteOf(i, randomColors);
+            s->ListOfTexturesStruct.push_back(MadnessSave::ConvertLevelStructNoColorToColor(played, palette));
+            s->ListOfTextures.push_back(MadnessSave::drawTexture(played, palette));
         }
     }
     if (g && g->board) *toolStock(*g->board, seasonTool()) = save.bonusCount;

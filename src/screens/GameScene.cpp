@@ -33,6 +33,7 @@
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
 #include "madness/GalleryScoreBuild.h"
+#include "madness/ModeCarouselBuild.h"
 #include "online/AnalyticsManager.h"
 #include "online/AuthenticationManager.h"
 #include "online/AuthenticationScene.h"
@@ -836,18 +837,21 @@ void GameScene::buildAll() {
     version.SmallWarningMessage = &smallWarning;
     versionLabel = &version;
 
-    // Play and madness menus.
+    // Play menu: the mode carousel, classic galleries on its first page and
+    // the madness mode on the second; then the madness menu.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
+    const ModeCarouselBuild::Pages modes = ModeCarouselBuild::build(ui, playMenu);
     engine::Button& classicGalleries =
-        ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
+        ui.button(modes.classic, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
                   [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
     auto& randomClassic = playMenu.addComponent<RandomClassicHandler>();
     randomClassic.ClassicPaintingsImage = &classicGalleries.gameObject();
-    randomClassic.randomClassicButton = &ui.iconButton(playMenu, "RandomClassic", "question", kCenter, {245, 100},
+    randomClassic.randomClassicButton = &ui.iconButton(modes.classic, "RandomClassic", "question", kCenter, {245, 100},
                                                        {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
                                              .gameObject();
     randomClassic.randomClassicButton->setActive(false);
-    ui.button(playMenu, "Madness", "menu_madness", kCenter, {0, -40}, {480, 110},
+    ui.textKey(modes.madness, "MadnessText", "madness_mode_text", kCenter, {0, 190}, {620, 120}, 28);
+    ui.button(modes.madness, "Madness", "menu_madness", kCenter, {0, 40}, {480, 110},
               [] { ScreensManager::instance->DisplayMadnessMenu(false); });
     s.playMenu = &playMenu;
     s.madnessMenu = &screenPanel(ui, screensRoot, "MadnessMenu", true, mask, canvasObject);

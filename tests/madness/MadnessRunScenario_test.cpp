@@ -13,7 +13,13 @@
 #include "data/MadnessSave.h"
 #include "data/PlayerInfo.h"
 #include "data/SaveManager.h"
+#include "madness/MadnessScreen.h"
 #include "madness/NonogramSolver.h"
+#include "madness/PersonalizedVictoryPaintingOrganizer.h"
+#include "madness/QuilmaniaScreen.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Scrollbar.h"
 #include "madness/RandomManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/BinaryFile.h"
@@ -23,78 +29,29 @@
 #include "screens/ScreensManager.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
+#include "support/MadnessDriver.h"
 #include "support/UiDriver.h"
 
 using zarnikel::testing::TestGame;
+using zarnikel::testing::openMadnessMenu;
+using zarnikel::testing::playTurn;
+using zarnikel::testing::pressStart;
+using zarnikel::testing::turnReady;
+using zarnikel::testing::waitFor;
 
 namespace {
 
 constexpr const char* RUN_FILE = "MadnessSave.dat";
-
-// Frames until `done`, giving the worker real time between them.
-bool waitFor(TestGame& t, const std::function<bool()>& done, double realSeconds = 20) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        t.frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
 
 engine::Button* buttonIn(engine::GameObject* parent, const std::string& name) {
     engine::GameObject* o = parent ? parent->find(name) : nullptr;
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
-// A player past the tutorial with this many tickets, saved.
-void makePlayer(const std::filesystem::path& root, int tickets) {
-    TestGame first(root);
-    first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-    first.profile().quilmaniaTickets = tickets;
-    first.game->saves->Save();
-}
-
-::testing::AssertionResult openMadnessMenu(TestGame& t) {
-    if (auto r = t.launchToTitle(); !r) return r;
-    t.runFor(1);
-    if (auto r = t.click(t.game->widgets.playButton); !r) return r;
-    t.runFor(1);
-    if (auto r = t.click(buttonIn(t.game->screens->playMenu.get(), "Madness")); !r) return r;
-    t.runFor(1);
-    if (!t.shown(t.game->screens->madnessMenu.get())) return ::testing::AssertionFailure() << "no madness menu";
-    return ::testing::AssertionSuccess();
-}
+void makePlayer(const std::filesystem::path& root, int tickets) { zarnikel::testing::makeMadnessPlayer(root, tickets); }
 
 engine::Button* playButton(TestGame& t) { return buttonIn(t.game->screens->madnessMenu.get(), "MadnessPro"); }
 engine::GameObject* resumeButton(TestGame& t) { return t.game->screens->madnessMenu->find("ResumeButton"); }
-
-// The turn's start button, pressed and released over two frames as a finger does.
-::testing::AssertionResult pressStart(TestGame& t) {
-    engine::GameObject* start = t.game->game->randomProStartButton.get();
-    if (!start || !t.shown(start)) return ::testing::AssertionFailure() << "no start button";
-    engine::Canvas::forceUpdateCanvases(t.scene);
-    const engine::Vec2 at = screenCenter(*start);
-    pressAt(t.scene, at);
-    releaseAt(t.scene, at);
-    if (t.shown(start)) return ::testing::AssertionFailure() << "the start button did not start the turn";
-    return ::testing::AssertionSuccess();
-}
-
-bool turnReady(TestGame& t) { return t.levelShown() && t.shown(t.game->game->randomProStartButton.get()); }
-
-// Waits for the turn's start button, presses it, paints the solution and
-// goes on through the win popup's next button.
-::testing::AssertionResult playTurn(TestGame& t) {
-    if (!waitFor(t, [&] { return turnReady(t); })) return ::testing::AssertionFailure() << "no turn launched";
-    if (auto r = pressStart(t); !r) return r;
-    t.solveLevel();
-    t.runFor(1.5);
-    if (!t.popupShown())
-        return ::testing::AssertionFailure() << "no win popup: the board holds " << t.game->board->getSlotsInStrings()
-                                             << " for " << t.game->game->currentLevelStruct.slots;
-    return t.click(t.game->widgets.popupNext);
-}
 
 }  // namespace
 
@@ -146,6 +103,9 @@ TEST(MadnessRunScenario, ATicketPaysARunThatResumesForFreeAfterAKillUnlessItsFil
         EXPECT_EQ(t.profile().randomPoints, saved.gameRandomProPoints);
         EXPECT_FLOAT_EQ(t.game->game->timeFromStart(), saved.gameTimeFromStart);
         EXPECT_EQ(t.game->screens->ListOfTextures.size(), 1u);
+        // The turn comes back in the colours it was played in.
+        ASSERT_EQ(saved.screenManagerListOfPalettes.size(), 1u);
+        EXPECT_EQ(t.game->screens->ListOfTexturesStruct.at(0).colors, saved.screenManagerListOfPalettes[0]);
         // Starting the turn spends the saved run.
         ASSERT_TRUE(pressStart(t));
         EXPECT_FALSE(t.storage.isFile(RUN_FILE));
@@ -222,4 +182,68 @@ TEST(MadnessRunScenario, TypedCodesAreCheckedBeforeTheMenuChanges) {
         t.runFor(1);
         ASSERT_TRUE(t.shown(t.game->screens->madnessMenu.get()));
     }
+}
+
+TEST(MadnessRunScenario, TheCarouselLeadsToTheMenuAndThreeWonTurnsEndInTheSeasonsVictoryPainting) {
+    TempFolder folder;
+    zarnikel::testing::makeMadnessPlayer(folder.path(), 1, "Pirate", [](TestGame& first) {
+        first.settings().currentMadnessScore = 2400;
+        first.profile().Unlock(*first.context.catalogue->getItem("cat_Pirate_captain"));
+        for (const char* code : {"a.b.c.d.e", "1.1.1.1.1", "2.2.2.2.2", "3.3.3.3.3", "4.4.4.4.4"})
+            EXPECT_TRUE(first.game->saves->saveMemory(code, std::string(code) == "3.3.3.3.3" ? "three" : ""));
+    });
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(t.click(t.game->widgets.playButton));
+    t.runFor(1);
+    QuilmaniaScreen* carousel = zarnikel::testing::modeCarousel(t);
+    ASSERT_NE(carousel, nullptr);
+    EXPECT_EQ(carousel->ActualIndex, 0);
+    zarnikel::testing::swipeCarousel(t, 0.8f, 0.35f);
+    EXPECT_EQ(carousel->ActualIndex, 1);
+    EXPECT_NEAR(carousel->QuilmaniaScrollBar->value(), 1, 0.01);
+    ASSERT_TRUE(t.click(buttonIn(t.game->screens->playMenu.get(), "Madness")));
+    t.runFor(1);
+    ASSERT_TRUE(t.shown(t.game->screens->madnessMenu.get()));
+
+    const MadnessScreen& menu = *t.game->screens->madnessMenu->getComponent<MadnessScreen>();
+    EXPECT_EQ(menu.seasonscore->text, "2400");
+    EXPECT_EQ(menu.itemCountText->text, "1/2");  // the captain cat of the two
+    std::vector<std::string> rows;
+    for (engine::GameObject* row : menu.levelCodeParentObject->children())
+        rows.push_back(row->find("Text")->getComponent<engine::Label>()->text);
+    EXPECT_EQ(rows, (std::vector<std::string>{"4.4.4.4.4", "three", "2.2.2.2.2", "1.1.1.1.1"}));
+
+    // Three turns won, each sized to its block of the season's grid.
+    ASSERT_TRUE(t.click(playButton(t)));
+    const std::pair<int, int> sizes[] = {{5, 15}, {10, 5}, {5, 5}};  // lines, columns
+    for (const auto& [lines, columns] : sizes) {
+        ASSERT_TRUE(waitFor(t, [&] { return turnReady(t); }));
+        EXPECT_EQ(t.game->board->numberOfLines, lines);
+        EXPECT_EQ(t.game->board->numberOfColumns, columns);
+        ASSERT_TRUE(playTurn(t));
+    }
+    // The fourth turn runs out of time: the run is over.
+    ASSERT_TRUE(waitFor(t, [&] { return turnReady(t); }));
+    ASSERT_TRUE(pressStart(t));
+    t.game->game->setTimeFromStart(1);
+    t.runFor(3);
+    engine::GameObject* background = t.game->game->backgroundQuilmarMadness.get();
+    ASSERT_TRUE(t.shown(background));
+    t.runFor(1.5);
+    const auto& pictures = t.game->screens->ListOfTextures;
+    ASSERT_EQ(pictures.size(), 3u);
+    const auto* organizer = background->getComponentInChildren<PersonalizedVictoryPaintingOrganizer>();
+    ASSERT_NE(organizer, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i + 1));
+        engine::Transform* block = organizer->getParentForPainting(i + 1);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->gameObject().children().size(), 1u);
+        const engine::GameObject& mini = *block->gameObject().children().front();
+        EXPECT_TRUE(mini.activeInHierarchy());
+        EXPECT_EQ(mini.getComponent<engine::Image>()->sprite, pictures[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(organizer->getParentForPainting(4)->gameObject().children().size(), 0u);
 }

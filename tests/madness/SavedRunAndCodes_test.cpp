@@ -41,6 +41,15 @@ MadnessSave aRun() {
     return run;
 }
 
+// The madness manager of the game in season beta, on the phone aRun was made on.
+RandomManager& betaOnTheTestPhone(TestGame& t) {
+    RandomManager& madness = *t.game->madness;
+    madness.deviceModel = [] { return std::string("Test Phone"); };
+    t.settings().currentSeason = "beta";
+    madness.InitiateRandomSeason();
+    return madness;
+}
+
 }  // namespace
 
 TEST(SavedRun, EachCounterIsCoveredByTheIntegrityNumberAndEveryCheckRefuses) {
@@ -104,10 +113,7 @@ TEST(SavedRun, ThumbnailsShowTheLevelsTopRowAtTheTop) {
 
 TEST(SavedRun, ARestoreGivesBackTheRunAndHalvesItsExperienceOnceFromTheSavedValue) {
     TestGame t;
-    RandomManager& madness = *t.game->madness;
-    madness.deviceModel = [] { return std::string("Test Phone"); };
-    t.settings().currentSeason = "beta";
-    madness.InitiateRandomSeason();
+    RandomManager& madness = betaOnTheTestPhone(t);
     MadnessSave run = aRun();
     for (int time = 0; time < 2; ++time) {
         ASSERT_TRUE(madness.restoreRun(run));
@@ -135,6 +141,46 @@ TEST(SavedRun, ARestoreGivesBackTheRunAndHalvesItsExperienceOnceFromTheSavedValu
     t.profile().randomTurn = 0;
     EXPECT_FALSE(madness.restoreRun(run));
     EXPECT_EQ(t.profile().randomTurn, 0);  // nothing of a refused record is applied
+}
+
+TEST(SavedRun, EachTurnKeepsItsOwnColoursAndAFileWithoutThemStillReads) {
+    TestGame t;
+    RandomManager& madness = betaOnTheTestPhone(t);
+    // A turn that kept two of the season's colours, renumbered 0 and 1.
+    MadnessSave run = aRun();
+    const std::vector<engine::Color> kept{madness.randomColors[3], madness.randomColors[1]};
+    run.screenManagerListOfTextures = {{RandomManager::GENERATED_LEVEL_ID, 5, "0101010101010101010101010"}};
+    run.screenManagerListOfPalettes = {kept};
+    ASSERT_TRUE(madness.restoreRun(run));
+    ASSERT_EQ(t.game->screens->ListOfTexturesStruct.size(), 1u);
+    EXPECT_EQ(t.game->screens->ListOfTexturesStruct[0].colors, kept);
+    const engine::Texture2D& thumbnail = *t.game->screens->ListOfTextures.at(0)->texture();
+    EXPECT_EQ(thumbnail.getPixel(0, 4), kept[0]);
+    EXPECT_EQ(thumbnail.getPixel(1, 4), kept[1]);
+    // Captured again, the palette goes with its level.
+    MadnessSave again;
+    madness.captureRun(again);
+    EXPECT_EQ(again.screenManagerListOfPalettes, run.screenManagerListOfPalettes);
+    // A digit past the level's own palette is refused, even inside the season's.
+    MadnessSave past = run;
+    past.screenManagerListOfTextures[0].slots[0] = '2';
+    EXPECT_NE(past.refusal("beta", "Test Phone", 4), "");
+
+    // The record's bytes round-trip; without the trailing palettes (an earlier
+    // version's file) it reads too, and its levels take the season's colours.
+    engine::BinaryWriter writer;
+    run.write(writer);
+    engine::BinaryReader reader(writer.bytes(), "MadnessSave.dat");
+    EXPECT_EQ(MadnessSave::read(reader), run);
+    MadnessSave older = run;
+    older.screenManagerListOfPalettes.clear();
+    engine::BinaryWriter olderWriter;
+    older.write(olderWriter);
+    const std::string olderBytes = olderWriter.bytes().substr(0, olderWriter.bytes().size() - 4);  // no list at all
+    engine::BinaryReader olderReader(olderBytes, "MadnessSave.dat");
+    const MadnessSave readOlder = MadnessSave::read(olderReader);
+    EXPECT_EQ(readOlder, older);
+    EXPECT_EQ(readOlder.paletteOf(0, madness.randomColors), madness.randomColors);
 }
 
 // --- Saved level codes.

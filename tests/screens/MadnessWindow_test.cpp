@@ -1,6 +1,7 @@
 // The madness run's screens in a real window under a virtual display, as a
-// player sees them: the menu's run widgets, the waiting screen while a level
-// is made, and the turn's start button over the generated board.
+// player sees them: the mode carousel, the menu, the waiting screen while a
+// level is made, the turn's start button over the generated board, and the
+// season's victory painting at the end of a run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,9 +15,16 @@
 #include <vector>
 
 #include "board/Game.h"
+#include "data/ContentManager.h"
 #include "data/LanguageManager.h"
 #include "data/PlayerInfo.h"
+#include "cat/ItemCustoShop.h"
+#include "madness/MadnessScreen.h"
+#include "madness/PersonalizedVictoryPaintingOrganizer.h"
 #include "madness/RandomManager.h"
+#include "platform/texture/Png.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/app/GameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -24,6 +32,7 @@
 #include "platform/window/SdlBackend.h"
 #include "screens/ScreensManager.h"
 #include "support/TempFolder.h"
+#include "support/MadnessDriver.h"
 #include "support/TestGame.h"
 #include "support/VirtualDisplay.h"
 
@@ -77,6 +86,28 @@ bool drawsSomething(const engine::Texture2D& shot, engine::GameObject& object, e
     return false;
 }
 
+// The test's game in a window of the virtual display, run frame by frame.
+struct GameWindow {
+    TestGame& t;
+    std::string whyNot;
+    std::unique_ptr<engine::SdlBackend> window;
+    std::unique_ptr<engine::GameLoop> loop;
+
+    GameWindow(TestGame& game, const std::string& display) : t(game) {
+        window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+        if (!window) {
+            whyNot = "no window on " + display + ": " + whyNot;
+            return;
+        }
+        window->attach(t.scene);
+        loop = std::make_unique<engine::GameLoop>(t.scene, *window);
+    }
+    void framesFor(double seconds) {
+        const double end = t.scene.time().time + seconds;
+        while (t.scene.time().time < end) loop->frame();
+    }
+};
+
 }  // namespace
 
 TEST(MadnessWindow, TheMenuTheWaitingScreenAndTheTurnStartShowAsAPlayerSeesThem) {
@@ -85,22 +116,13 @@ TEST(MadnessWindow, TheMenuTheWaitingScreenAndTheTurnStartShowAsAPlayerSeesThem)
     DisplayVariable variable(display.name());
 
     TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.profile().quilmaniaTickets = 1;
-        first.game->saves->Save();
-    }
+    zarnikel::testing::makeMadnessPlayer(folder.path(), 1);
     TestGame t(folder.path());
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
-    auto framesFor = [&](double seconds) {
-        const double end = t.scene.time().time + seconds;
-        while (t.scene.time().time < end) loop.frame();
-    };
+    GameWindow shown(t, display.name());
+    ASSERT_TRUE(shown.window) << shown.whyNot;
+    engine::SdlBackend* window = shown.window.get();
+    engine::GameLoop& loop = *shown.loop;
+    auto framesFor = [&](double seconds) { shown.framesFor(seconds); };
 
     // A generation the test holds until it has seen the waiting screen.
     struct Gate {
@@ -156,4 +178,96 @@ TEST(MadnessWindow, TheMenuTheWaitingScreenAndTheTurnStartShowAsAPlayerSeesThem)
     shot = window->captureScreen();
     ASSERT_TRUE(shot);
     EXPECT_TRUE(drawsSomething(*shot, *t.game->game->randomProStartButton, {255, 255, 255, 255}));
+}
+
+TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    DisplayVariable variable(display.name());
+
+    TempFolder folder;
+    // Season beta: its turns are the quickest to make and paint.
+    zarnikel::testing::makeMadnessPlayer(folder.path(), 1, "beta", [](TestGame& first) {
+        first.settings().currentMadnessScore = 31250;
+        for (const char* code : {"a.b.c.d.e", "1.1.1.1.1", "mh33.0.1.2.3.4.5.6.7.8"})
+            EXPECT_TRUE(first.game->saves->saveMemory(code, std::string(code) == "1.1.1.1.1" ? "stripes" : ""));
+    });
+    TestGame t(folder.path());
+    // The season's ultimate item, a box of the catalogue's look.
+    CustomisationSO& catalogue = t.game->content->customisationSO;
+    ASSERT_FALSE(catalogue.listOfBoxes.empty());
+    CustomisationSO::CommonItemClass ultimate = catalogue.listOfBoxes.back();
+    ultimate.name = "beta_ultimate";
+    ultimate.id = 300;
+    catalogue.listOfBoxes.push_back(ultimate);
+    GameWindow shown(t, display.name());
+    ASSERT_TRUE(shown.window) << shown.whyNot;
+    engine::SdlBackend* window = shown.window.get();
+    // The waits run headless; a few frames are drawn before each capture.
+    auto drawn = [&] { shown.framesFor(0.1); };
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+
+    // The carousel on its madness page.
+    ASSERT_TRUE(t.click(t.game->widgets.playButton));
+    t.runFor(1.5);
+    zarnikel::testing::swipeCarousel(t, 0.8f, 0.3f);
+    t.runFor(0.5);
+    drawn();
+    engine::GameObject& playMenu = *t.game->screens->playMenu;
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    engine::GameObject& madnessButton = *playMenu.find("Madness");
+    expectReadableAndOnScreen(madnessButton, t.scene.screen());
+    expectReadableAndOnScreen(*playMenu.find("ModeHeaderBar"), t.scene.screen());
+    std::optional<engine::Texture2D> shot = window->captureScreen();
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS")) engine::writePngFile(*shot, std::string(keep) + "/mode_carousel.png");
+    EXPECT_TRUE(drawsSomething(*shot, madnessButton, {255, 255, 255, 255}));
+
+    // The menu, every part of it.
+    ASSERT_TRUE(t.click(madnessButton.getComponent<engine::Button>()));
+    t.runFor(2);
+    drawn();
+    engine::GameObject& menu = *t.game->screens->madnessMenu;
+    ASSERT_TRUE(menu.activeInHierarchy());
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    expectReadableAndOnScreen(menu, t.scene.screen());
+    const MadnessScreen& screen = *menu.getComponent<MadnessScreen>();
+    EXPECT_EQ(screen.seasonscore->text, "31250");
+    EXPECT_EQ(screen.levelCodeParentObject->children().size(), 3u);
+    shot = window->captureScreen();
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS")) engine::writePngFile(*shot, std::string(keep) + "/madness_menu.png");
+    ASSERT_TRUE(screen.itemUltimate->gameObject().activeInHierarchy());
+    for (const char* part : {"UltimateItem", "MadnessPro", "ChestContent4", "ChestContent5", "TrainingButton", "SeedInputField"})
+        EXPECT_TRUE(drawsSomething(*shot, *menu.find(part), {255, 255, 255, 255})) << part;
+    EXPECT_TRUE(drawsSomething(*shot, *screen.levelCodeParentObject->children().front(), {255, 255, 255, 255}));
+
+    // A run of two won turns that ends on the clock: its victory painting.
+    ASSERT_TRUE(t.click(screen.MadnessPro));
+    for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(zarnikel::testing::playTurn(t));
+    ASSERT_TRUE(zarnikel::testing::waitFor(t, [&] { return zarnikel::testing::turnReady(t); }));
+    ASSERT_TRUE(zarnikel::testing::pressStart(t));
+    t.game->game->setTimeFromStart(1);
+    engine::GameObject* background = t.game->game->backgroundQuilmarMadness.get();
+    ASSERT_NE(background, nullptr);
+    for (int i = 0; i < 20 && !background->activeInHierarchy(); ++i) t.runFor(0.5);
+    ASSERT_TRUE(background->activeInHierarchy());
+    t.runFor(2);  // both pictures are in and the grid has shrunk to its size
+    drawn();
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    expectReadableAndOnScreen(*background, t.scene.screen());
+    const auto& organizer = *background->getComponentInChildren<PersonalizedVictoryPaintingOrganizer>();
+    const engine::Rect view = background->getComponentInChildren<engine::Mask>()->transform().worldRect();
+    shot = window->captureScreen();
+    ASSERT_TRUE(shot);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS")) engine::writePngFile(*shot, std::string(keep) + "/victory_painting.png");
+    for (int number = 1; number <= 2; ++number) {
+        engine::GameObject& block = organizer.getParentForPainting(number)->gameObject();
+        ASSERT_EQ(block.children().size(), 1u) << "block " << number;
+        engine::GameObject& picture = *block.children().front();
+        const engine::Rect shown = picture.transform().worldRect();
+        EXPECT_TRUE(view.contains(shown.min()) && view.contains(shown.max())) << "block " << number << " is clipped";
+        EXPECT_TRUE(drawsSomething(*shot, picture, {255, 255, 255, 255})) << "block " << number;
+    }
 }

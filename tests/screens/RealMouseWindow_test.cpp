@@ -34,6 +34,8 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/window/SdlBackend.h"
+#include "madness/QuilmaniaScreen.h"
+#include "platform/ui/Scrollbar.h"
 #include "screens/LevelSelection.h"
 #include "screens/Painting.h"
 #include "screens/ScreensManager.h"
@@ -42,6 +44,7 @@
 #include "support/UiDriver.h"
 #include "support/ScreenSight.h"
 #include "support/VirtualDisplay.h"
+#include "support/MadnessDriver.h"
 #include "support/XMouseDriver.h"
 
 using zarnikel::testing::EnvironmentOverride;
@@ -433,4 +436,42 @@ TEST(RealMouseWindow, ANewPlayerPlaysTheTutorialsTwoLevelsThenAPaintingOfTheWall
             [&] { return !t.levelShown() || t.game->screens->currentPaintingStruct.id != painting; }, 4));
         player.framesFor(0.5);
     }
+}
+
+TEST(RealMouseWindow, AMouseDragAcrossTheModeCarouselSnapsItToTheMadnessPage) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.useDisplay(display.name());
+    std::string whyNot;
+    const std::unique_ptr<XMouseDriver> mouse = XMouseDriver::open(display.name(), whyNot);
+    ASSERT_TRUE(mouse) << whyNot;
+    TempFolder folder;
+    zarnikel::testing::makeMadnessPlayer(folder.path(), 0);
+    TestGame t(folder.path());
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    WindowPlayer player(t, *window, *mouse);
+
+    ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.launchButton)));
+    ASSERT_TRUE(player.frameUntil([&] { return t.shown(t.game->titleMenu()); }, 3)) << "no title";
+    ASSERT_TRUE(player.clickOn(objectOf(t.game->widgets.playButton)));
+    QuilmaniaScreen* carousel = zarnikel::testing::modeCarousel(t);
+    ASSERT_NE(carousel, nullptr);
+    ASSERT_TRUE(player.frameUntil([&] { return t.shown(t.game->screens->playMenu.get()); }, 3));
+    player.framesFor(1.5);  // slid in and settled on the first page
+    EXPECT_EQ(carousel->ActualIndex, 0);
+
+    // The left button held down across two fifths of the carousel, then let go.
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    const engine::Rect view = carousel->transform().worldRect();
+    std::vector<engine::Vec2> path;
+    for (int i = 0; i <= 8; ++i) path.push_back({view.x + view.width * (0.75f - 0.05f * i), view.y + view.height * 0.15f});
+    ASSERT_TRUE(player.stroke(path));
+    ASSERT_TRUE(player.frameUntil([&] { return carousel->ActualIndex == 1 && !carousel->needToLerp; }, 3))
+        << "the carousel stands on page " << carousel->ActualIndex << " at " << carousel->QuilmaniaScrollBar->value();
+    EXPECT_NEAR(carousel->QuilmaniaScrollBar->value(), 1, 0.001);
+    ASSERT_TRUE(player.clickOn(t.game->screens->playMenu->find("Madness")));
+    EXPECT_TRUE(player.frameUntil([&] { return t.shown(t.game->screens->madnessMenu.get()); }, 3));
 }
