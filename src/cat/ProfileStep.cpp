@@ -8,10 +8,15 @@
 #include "platform/core/Log.h"
 
 bool saveProfileStep(SaveManager& saves, const std::function<bool(PlayerInfo& profile)>& change) {
-    const PlayerInfo before = saves.playerInfo;
-    const bool changed = change(saves.playerInfo);
-    if (changed && saves.Save()) return true;
-    saves.playerInfo = before;
+    return saveProfileStep(saves.playerInfo, [&saves] { return saves.Save(); }, change);
+}
+
+bool saveProfileStep(PlayerInfo& profile, const std::function<bool()>& save,
+                     const std::function<bool(PlayerInfo& profile)>& change) {
+    const PlayerInfo before = profile;
+    const bool changed = change(profile);
+    if (changed && save()) return true;
+    profile = before;
     if (const auto& header = DataContext::current().events.headerTextsChanged) header(true);
     if (!changed) return false;
     engine::Log::error("a purchase or grant was undone: the profile did not reach the disk");

@@ -1,6 +1,7 @@
 #include "screens/Options.h"
 
 #include "cat/CatAvatar.h"
+#include "cat/ChestWon.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
@@ -107,7 +108,14 @@ void Options::DisplayThemeContent() {
     showOnly(themeContent);
 }
 
-void Options::DisplayChestContent() { showOnly(chestUI); }
+void Options::DisplayChestContent() {
+    HidePictureContent();
+    if (chestWonUI) chestWonUI->setActive(false);
+    showOnly(chestUI);
+    DisplayMessage("");
+    makeTabsInteractable();
+    customisationListingRunning = false;
+}
 
 void Options::DisplayFeedCatContent() {
     HidePictureContent();

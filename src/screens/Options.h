@@ -11,13 +11,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
-#include "screens/PopupChestWonLink.h"
 
 // The quick options panel: the settings tab and the tabs of the cat's
 // customisation, themes, chests, feeding and photo. Each tab operation shows
 // its page and hides the others. The pages' contents (the cat customisation,
 // themes, chests and photo) belong to the customisation code, which reaches
 // them through the hooks below.
+class ChestWon;
+
 class Options : public engine::Component {
 public:
     // Shown only over the menus, and only over a level.
@@ -41,7 +42,7 @@ public:
     engine::Ref<engine::GameObject> feedCatUI;
     engine::Ref<engine::GameObject> pictureContent;
     engine::Ref<engine::GameObject> chestWonUI;
-    PopupChestWonLink* chestWon = nullptr;  // the won-chest panel's logic
+    ChestWon* chestWon = nullptr;  // the won-chest panel's logic
 
     // The panel's message line and its dark backing.
     engine::Ref<engine::Label> nameText;

@@ -224,12 +224,13 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
     };
     const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), "The cat's wardrobe opens here soon."},
                         {options.themeToggle.get(), options.themeContent.get(), "Themes will be chosen here soon."},
-                        {options.chestToggle.get(), options.chestUI.get(), "Chests will be opened here soon."}};
+                        {options.chestToggle.get(), options.chestUI.get(), nullptr}};  // the owned chests
     auto check = [&](std::size_t on) {
         for (std::size_t k = 0; k < std::size(tabs); ++k) {
             EXPECT_EQ(tabs[k].toggle->isOn(), k == on) << "tab " << k << " with tab " << on << " chosen";
             EXPECT_EQ(t.shown(tabs[k].page), k == on) << "page " << k << " with tab " << on << " chosen";
         }
+        if (!tabs[on].words) return;
         const engine::GameObject* state = tabs[on].page->find("NothingYet");
         ASSERT_NE(state, nullptr);
         EXPECT_TRUE(t.shown(state));
