@@ -250,6 +250,8 @@ int ChestScreen::DisplayWonElement(const std::vector<CustomisationSO::CommonItem
         tile->random = random;
         tile->Init(items[k]);
         coins += tile->DisplayDetailedInfo(true);
+        // A won item has no price to show.
+        if (tile->priceGroup) tile->priceGroup->setActive(false);
         engine::Transform& t = tile->transform();
         engine::tween::killTweensOf(t);
         t.localScale = {1, 0, 1};

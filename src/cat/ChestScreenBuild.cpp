@@ -79,6 +79,8 @@ engine::Prefab wonTilePrefab() {
                 item->nameText->transform().sizeDelta = {WON_TILE + 8, 30};
                 item->nameText->transform().setAnchoredPosition({0, 20});
             }
+            // The coins paid and the count won never show together: one place for both.
+            if (item->coinsText) item->coinsText->transform().setAnchoredPosition({0, 8});
             if (item->equipButton) {
                 item->equipButton->transform().sizeDelta = {WON_TILE, 44};
                 item->equipButton->transform().setAnchoredPosition({0, -46});
@@ -118,7 +120,7 @@ ChestScreen& buildChestPage(UiBuild& ui, GameObject& options, const SpriteByName
         screen.chests.push_back(chest);
     }
 
-    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -30}, {470, WON_TILE});
+    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -40}, {470, WON_TILE});
     auto& grid = won.addComponent<engine::GridLayoutGroup>();
     grid.cellSize = {WON_TILE, WON_TILE};
     grid.spacing = {10, 10};

@@ -70,6 +70,7 @@ bool ChestWon::Init(const CustomisationSO::CommonItemClass& item) {
             engine::Log::error("the reward '" + item.name + "' cannot be granted: there is no save manager");
         }
         showReward(saved);
+        if (reward->priceGroup) reward->priceGroup->setActive(false);
     }
     if (chestImage) chestImage->gameObject().setActive(false);
     themeBackground(true);
