@@ -8,7 +8,16 @@
 #include "platform/core/Log.h"
 
 bool saveProfileStep(SaveManager& saves, const std::function<bool(PlayerInfo& profile)>& change) {
-    return saveProfileStep(saves.playerInfo, [&saves] { return saves.Save(); }, change);
+    // Saves the change asks for itself (an achievement's) wait for the step's
+    // own: a save in the middle would leave half the step on disk.
+    return saveProfileStep(saves.playerInfo, [&saves] { return saves.Save(); }, [&](PlayerInfo& profile) {
+        struct Hold {
+            SaveManager& saves;
+            explicit Hold(SaveManager& s) : saves(s) { saves.holdSaves(true); }
+            ~Hold() { saves.holdSaves(false); }
+        } hold(saves);
+        return change(profile);
+    });
 }
 
 bool saveProfileStep(PlayerInfo& profile, const std::function<bool()>& save,

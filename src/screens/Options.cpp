@@ -2,10 +2,13 @@
 
 #include "cat/CatAvatar.h"
 #include "cat/ChestWon.h"
+#include "cat/QuickCustoCat.h"
+#include "cat/SaveThisCatButton.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "platform/tween/Tweens.h"
+#include "screens/LevelSelection.h"
 #include "screens/ScreensManager.h"
 #include "screens/SoundManager.h"
 
@@ -22,7 +25,7 @@ void Options::awake() {
         });
     if (themeToggle)
         themeToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
-            if (on) DisplayThemeContent();
+            if (on) DisplayThemeContent(true);
         });
     if (chestToggle)
         chestToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
@@ -30,7 +33,7 @@ void Options::awake() {
         });
     if (pictureToggle)
         pictureToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
-            if (on) showOnly(pictureContent);
+            if (on) DisplayPictureContent();
         });
 }
 
@@ -87,7 +90,7 @@ void Options::SetRecolorOn(bool pValue) {
 }
 
 void Options::showOnly(const engine::Ref<engine::GameObject>& page) {
-    for (auto* each : {&optionUI, &custoContent, &themeContent, &chestUI, &feedCatUI, &pictureContent})
+    for (auto* each : {&optionUI, &custoContent, &chestUI, &feedCatUI, &pictureContent})
         if (*each) (*each)->setActive(each->get() == page.get());
 }
 
@@ -97,15 +100,24 @@ void Options::DisplayOptionContent() {
     showOnly(optionUI);
 }
 
-void Options::DisplayCustoContent(bool fromToggle) {
-    if (chestWonUI) chestWonUI->setActive(false);
-    showOnly(custoContent);
-    if (listCustomisation && !customisationListingRunning) listCustomisation(fromToggle);
-}
+void Options::DisplayCustoContent(bool isActive) { displayListingTab(isActive, false); }
 
-void Options::DisplayThemeContent() {
+void Options::DisplayThemeContent(bool isActive) { displayListingTab(isActive, true); }
+
+void Options::displayListingTab(bool isActive, bool themes) {
+    const engine::Ref<engine::Toggle>& own = themes ? themeToggle : custoToggle;
+    if ((customizationUI && customizationUI->routineIsWorking) || !isActive || (own && !own->interactable)) return;
+    // The listing makes them usable again when it ends.
+    if (custoToggle) custoToggle->interactable = false;
+    if (themeToggle) themeToggle->interactable = false;
     if (chestWonUI) chestWonUI->setActive(false);
-    showOnly(themeContent);
+    HidePictureContent();
+    showOnly(custoContent);
+    if (customizationUI) customizationUI->startListing(themes ? Constants_quilmar::Themes : Constants_quilmar::Cats);
+    // A panel that could not list (hidden options) must not keep the tabs locked.
+    if (!customizationUI || !customizationUI->routineIsWorking) makeTabsInteractable();
+    DisplayMessage(DataContext::current().text(themes ? "choose_theme" : "touch_me_for_custo"));
+    hideCatBubble();
 }
 
 void Options::DisplayChestContent() {
@@ -114,7 +126,11 @@ void Options::DisplayChestContent() {
     showOnly(chestUI);
     DisplayMessage("");
     makeTabsInteractable();
-    customisationListingRunning = false;
+    clearCustomisationListing();
+}
+
+void Options::clearCustomisationListing() {
+    if (customizationUI) customizationUI->routineIsWorking = false;
 }
 
 void Options::DisplayFeedCatContent() {
@@ -131,8 +147,25 @@ void Options::DisplayWonChest(int chestType) {
     if (chestWon) chestWon->Init(chestType, 1);
 }
 
+void Options::DisplayPictureContent() {
+    if (pictureContent && !pictureContent->activeSelf()) {
+        if (CatAvatar::Instance) CatAvatar::Instance->moveForPicture();
+        DisplayMessage("");
+        hideCatBubble();
+    }
+    // Showing the page puts the saved look the cat wears, if any, on the widget.
+    if (chestWonUI) chestWonUI->setActive(false);
+    showOnly(pictureContent);
+    if (ScreensManager* screens = ScreensManager::instance; screens && screens->levelSelectionMenu)
+        screens->levelSelectionMenu->createANewPainting();
+}
+
 void Options::HidePictureContent() {
-    if (pictureContent && pictureContent->activeSelf()) pictureContent->setActive(false);
+    if (!pictureContent || !pictureContent->activeSelf()) return;
+    pictureContent->setActive(false);
+    if (CatAvatar::Instance) CatAvatar::Instance->MoveToCenterOption();
+    if (ScreensManager* screens = ScreensManager::instance; screens && screens->levelSelectionMenu)
+        screens->levelSelectionMenu->createANewPainting();
 }
 
 void Options::makeTabsInteractable() {
