@@ -104,8 +104,9 @@ ChestScreen& buildChestPage(UiBuild& ui, GameObject& options, const SpriteByName
     screen.chestTemplate = chestPrefab();
 
     // The cat sits over the page's middle left while the quick options show:
-    // the chests stand below it, the won items above it.
-    GameObject& row = ui.rect(page, "ChestGroup", kBottom, {0, 20}, {460, CHEST_SIZE.y});
+    // the chests stand below it (above the panel's feed and photo tabs), the
+    // won items above it.
+    GameObject& row = ui.rect(page, "ChestGroup", kBottom, {0, 70}, {460, CHEST_SIZE.y});
     auto& layout = row.addComponent<engine::HorizontalLayoutGroup>();
     layout.spacing = 20;
     layout.childAlignment = engine::TextAnchor::MiddleCenter;

@@ -35,6 +35,7 @@
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
 #include "madness/GalleryScoreBuild.h"
+#include "online/AdManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AuthenticationManager.h"
 #include "online/AuthenticationScene.h"
@@ -1145,6 +1146,10 @@ void GameScene::buildAll() {
     const SpriteByName sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
     ChestScreen& chestPage = buildChestPage(ui, optionsObject, sprites);
     chestPage.random = settings_.random;
+    chestPage.isChestAdAvailable = [] { return AdManager::isChestAdAvailable(); };
+    chestPage.videoChest->onClick.addPersistentListener(chestPage, [] {
+        if (AdManager* ads = AdManager::Instance) ads->showRewardedAd();
+    });
     chestPage.runningEvent = [this] { return items ? items->assetVersionNumber : 0; };
     for (auto& chest : chestPage.chests) chestPage.prepareWidget(*chest);
     quickOptions->chestUI = &chestPage.gameObject();

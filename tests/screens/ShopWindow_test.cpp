@@ -36,16 +36,6 @@ using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
-int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& r) {
-    int changed = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2) {
-            const engine::Color32 p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
-        }
-    return changed;
-}
-
 void eachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
     if (!root.activeInHierarchy()) return;
     visit(root);
@@ -111,7 +101,7 @@ TEST(ShopWindow, TheCustomisationPageShowsItsTilesAndTheSelectionInWords) {
         ++tilesSeen;
     }
     EXPECT_EQ(tilesSeen, page.placedTiles());
-    EXPECT_GT(pixelsChanged(*title, *custo, grid->transform().worldRect()), 2000) << "the grid is drawn";
+    EXPECT_GT(zarnikel::testing::pixelsChanged(*title, *custo, grid->transform().worldRect()), 2000) << "the grid is drawn";
 
     for (auto* part : {&page.buyButton->gameObject(), &page.nameText->gameObject(), &page.priceText->gameObject()}) {
         ASSERT_TRUE(part->activeInHierarchy()) << part->name();
