@@ -31,6 +31,7 @@
 #include "support/VirtualDisplay.h"
 
 using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::pixelsChanged;
 using zarnikel::testing::TestGame;
 using zarnikel::testing::VirtualDisplay;
 
@@ -101,7 +102,7 @@ TEST(ShopWindow, TheCustomisationPageShowsItsTilesAndTheSelectionInWords) {
         ++tilesSeen;
     }
     EXPECT_EQ(tilesSeen, page.placedTiles());
-    EXPECT_GT(zarnikel::testing::pixelsChanged(*title, *custo, grid->transform().worldRect()), 2000) << "the grid is drawn";
+    EXPECT_GT(pixelsChanged(*title, *custo, grid->transform().worldRect()), 2000) << "the grid is drawn";
 
     for (auto* part : {&page.buyButton->gameObject(), &page.nameText->gameObject(), &page.priceText->gameObject()}) {
         ASSERT_TRUE(part->activeInHierarchy()) << part->name();
