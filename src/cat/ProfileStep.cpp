@@ -8,20 +8,24 @@
 #include "platform/core/Log.h"
 
 bool saveProfileStep(SaveManager& saves, const std::function<bool(PlayerInfo& profile)>& change) {
-    const PlayerInfo before = saves.playerInfo;
     // Saves the change asks for itself (an achievement's) wait for the step's
     // own: a save in the middle would leave half the step on disk.
-    bool changed = false;
-    {
+    return saveProfileStep(saves.playerInfo, [&saves] { return saves.Save(); }, [&](PlayerInfo& profile) {
         struct Hold {
             SaveManager& saves;
             explicit Hold(SaveManager& s) : saves(s) { saves.holdSaves(true); }
             ~Hold() { saves.holdSaves(false); }
         } hold(saves);
-        changed = change(saves.playerInfo);
-    }
-    if (changed && saves.Save()) return true;
-    saves.playerInfo = before;
+        return change(profile);
+    });
+}
+
+bool saveProfileStep(PlayerInfo& profile, const std::function<bool()>& save,
+                     const std::function<bool(PlayerInfo& profile)>& change) {
+    const PlayerInfo before = profile;
+    const bool changed = change(profile);
+    if (changed && save()) return true;
+    profile = before;
     if (const auto& header = DataContext::current().events.headerTextsChanged) header(true);
     if (!changed) return false;
     engine::Log::error("a purchase or grant was undone: the profile did not reach the disk");

@@ -17,6 +17,9 @@ class SaveManager;
 // The change returns false when it has nothing to save (e.g. coins short):
 // the profile is then put back and no save is asked for.
 bool saveProfileStep(SaveManager& saves, const std::function<bool(PlayerInfo& profile)>& change);
+// The same step on any profile and save (a test's recording save).
+bool saveProfileStep(PlayerInfo& profile, const std::function<bool()>& save,
+                     const std::function<bool(PlayerInfo& profile)>& change);
 
 // The reveal of several won items (a chest's): every tile grants its item,
 // then one save for them all. Returns the coins the tiles show; 0 when the

@@ -1,5 +1,6 @@
 #include "data/BuiltInContent.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -349,27 +350,50 @@ std::optional<ChestSO> BuiltInContent::readChests(std::string_view text, std::st
     std::optional<Json> json = parseObject(text, reader);
     if (!json) return std::nullopt;
     ChestSO chests;
+    // A drop record that cannot be drawn from is left out (logged), and so is
+    // every chest's draw from it: the chest opens with its other draws.
+    std::vector<std::string> refused;
+    auto warn = [](const std::string& problem) { engine::Log::error("built-in asset " + std::string(CHESTS) + ": " + problem); };
     for (const Json& entry : json->get("drops").elements()) {
-        ChestSO::DropRecord drop;
+        ChestSO::dropClass drop;
         drop.name = entry.getString("name");
         for (const Json& share : entry.get("rarityPercent").elements())
             drop.rarityPercent.push_back({Constants_quilmar::getRarity(share.getString("rarity")), share.getInt("percent")});
+        if (const std::string problem = ChestSO::dropProblem(drop); !problem.empty()) {
+            warn("the drop record '" + drop.name + "' is left out: " + problem);
+            refused.push_back(drop.name);
+            continue;
+        }
         chests.listOfDrops.push_back(std::move(drop));
     }
+    if (chests.listOfDrops.empty()) {
+        reader.fail("no drop record to draw from");
+        return std::nullopt;
+    }
     for (const Json& entry : json->get("chests").elements()) {
-        ChestSO::Chest chest;
+        ChestSO::ChestClass chest;
         chest.name = entry.getString("name");
         for (const Json& drop : entry.get("dropElement").elements()) {
-            chest.dropElement.push_back(drop.asString());
-            if (!chests.findDrop(chest.dropElement.back())) {
-                reader.fail("chest " + chest.name + " names the unknown drop " + chest.dropElement.back());
+            const std::string name = drop.asString();
+            if (std::find(refused.begin(), refused.end(), name) != refused.end()) {
+                warn("the chest '" + chest.name + "' loses its draw from the refused record '" + name + "'");
+                continue;
+            }
+            if (!chests.findDrop(name)) {
+                reader.fail("chest " + chest.name + " names the unknown drop " + name);
                 return std::nullopt;
             }
+            chest.dropElement.push_back(name);
         }
         chest.openSprite = entry.getString("openSprite");
         chest.closeSprite = entry.getString("closeSprite");
         chests.listOfChests.push_back(std::move(chest));
     }
+    for (int type : ChestSO::GIVEN_TYPES)
+        if (!chests.chestOfType(type))
+            warn("it has no chest of type " + std::to_string(type) + ", which the game hands out");
+    if (chests.listOfChests.size() > static_cast<std::size_t>(ChestSO::CHEST_TYPES))
+        warn("chests past type " + std::to_string(ChestSO::CHEST_TYPES - 1) + " can never be owned");
     return chests;
 }
 

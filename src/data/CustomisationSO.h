@@ -7,6 +7,10 @@
 #include "board/Constants_quilmar.h"
 #include "platform/formats/JsonRowMapper.h"
 
+namespace engine {
+class RandomSource;
+}
+
 // The item catalogue: every cat, hat, collar, box, glasses, theme, food and
 // currency item the player can own. Pictures are named by their asset path.
 // Its rows can come from a spreadsheet (the row readers of SheetDataAsset).
@@ -92,6 +96,8 @@ struct CustomisationSO {
     std::vector<CommonItemClass> getAllListOfItems(Constants_quilmar::RARITY rarity) const;
     // getAllListOfItems shuffled, then its first min(count, size) items.
     std::vector<CommonItemClass> getRandomItems(Constants_quilmar::RARITY rarity, int count) const;
+    std::vector<CommonItemClass> getRandomItems(Constants_quilmar::RARITY rarity, int count,
+                                                engine::RandomSource& random) const;
 
     // --- Row import from a spreadsheet. Each row updates the item of its
     // "Name" (or appends one) and sets its kind; a row without "Name" is

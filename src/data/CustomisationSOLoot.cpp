@@ -103,8 +103,13 @@ std::vector<CustomisationSO::CommonItemClass> CustomisationSO::getAllListOfItems
 
 std::vector<CustomisationSO::CommonItemClass> CustomisationSO::getRandomItems(Constants_quilmar::RARITY rarity,
                                                                              int count) const {
+    return getRandomItems(rarity, count, DataContext::current().randomSource());
+}
+
+std::vector<CustomisationSO::CommonItemClass> CustomisationSO::getRandomItems(Constants_quilmar::RARITY rarity, int count,
+                                                                             engine::RandomSource& random) const {
     std::vector<CommonItemClass> items = getAllListOfItems(rarity);
-    ListExtension::Shuffle(items, DataContext::current().randomSource());
+    ListExtension::Shuffle(items, random);
     items.resize(std::min(items.size(), static_cast<std::size_t>(std::max(0, count))));
     return items;
 }

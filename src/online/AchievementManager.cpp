@@ -122,7 +122,11 @@ bool AchievementManager::openGift(int id) {
                                " cannot be given yet; the gift stays closed");
             return false;
         }
-        giveRewardItem(*item, title);
+        if (!giveRewardItem(*item, title)) {
+            engine::Log::error(std::string("the reward item of achievement ") + name(id) +
+                               " was not granted; the gift stays closed");
+            return false;
+        }
     } else {
         context.profile->AddChest(0, 1, title);
     }

@@ -28,8 +28,9 @@ public:
     // Platform achievement id per achievement id 0 to 17 (settings).
     std::array<std::string, PLATFORM_ACHIEVEMENTS> achievements_googleplaygames_id;
 
-    // Grants a reward item through its tile's reveal (the shop side answers it).
-    std::function<void(const CustomisationSO::CommonItemClass& item, const std::string& title)> giveRewardItem;
+    // Grants a reward item through its tile's reveal, saved at once (the
+    // reward panel answers it); false when it was not granted.
+    std::function<bool(const CustomisationSO::CommonItemClass& item, const std::string& title)> giveRewardItem;
     // Analytics point of interest: an achievement found complete.
     std::function<void(const std::string& id, const std::string& name)> analyseNewAchievement =
         [](const std::string& id, const std::string& name) {

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "board/Game.h"
+#include "cat/ChestScreen.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
@@ -184,5 +185,6 @@ void AdManager::RewardedVideoOnAdRewardedEvent(const engine::AdReward& reward, c
     ScreensManager* screens = ScreensManager::instance;
     if (screens && screens->quickOptions && screens->quickOptions->gameObject().activeInHierarchy() &&
         screens->quickOptions->chestUI && screens->quickOptions->chestUI->activeInHierarchy())
-        if (PopupManager* popups = PopupManager::instance()) popups->DisplayChestsOnQuickOption();
+        // The page shows the new chest and the cat counts them; nothing opens by itself.
+        if (auto* page = screens->quickOptions->chestUI->getComponent<ChestScreen>()) page->Init(true);
 }

@@ -17,7 +17,7 @@ std::string ChestContentText::build(const ChestSO& chests, int index, const Item
     int number = 0;
     for (const std::string& name : chests.listOfChests[static_cast<std::size_t>(index)].dropElement) {
         out += "\n" + std::to_string(++number) + ".";
-        const ChestSO::DropRecord* drop = chests.findDrop(name);
+        const ChestSO::dropClass* drop = chests.findDrop(name);
         if (!drop) continue;
         for (const ChestSO::RarityPercent& weight : drop->rarityPercent) {
             out += "\n" + std::to_string(weight.percent) + "% : ";

@@ -15,6 +15,8 @@
 #include "cat/ButtonFeedCatBuild.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
+#include "cat/ChestScreen.h"
+#include "cat/ChestScreenBuild.h"
 #include "cat/ComplexNewsManager.h"
 #include "cat/CustomisationShopScreen.h"
 #include "cat/FactionManager.h"
@@ -34,6 +36,7 @@
 #include "madness/MadnessSceneParts.h"
 #include "madness/GalleryScoreBuild.h"
 #include "madness/ModeCarouselBuild.h"
+#include "online/AdManager.h"
 #include "online/AnalyticsManager.h"
 #include "online/AuthenticationManager.h"
 #include "online/AuthenticationScene.h"
@@ -1186,7 +1189,21 @@ void GameScene::buildAll() {
     quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
     // The cat's and the theme tab share the customisation page.
     quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "");
-    quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
+    const SpriteByName sprites = [this](const std::string& name) { return UiSprites::of(scene).get(name); };
+    ChestScreen& chestPage = buildChestPage(ui, optionsObject, sprites);
+    chestPage.random = settings_.random;
+    chestPage.isChestAdAvailable = [] { return AdManager::isChestAdAvailable(); };
+    chestPage.videoChest->onClick.addPersistentListener(chestPage, [] {
+        if (AdManager* ads = AdManager::Instance) ads->showRewardedAd();
+    });
+    chestPage.runningEvent = [this] { return items ? items->assetVersionNumber : 0; };
+    for (auto& chest : chestPage.chests) chestPage.prepareWidget(*chest);
+    quickOptions->chestUI = &chestPage.gameObject();
+    quickOptions->touchFirstChest = [&chestPage] {
+        if (chestPage.chests.empty() || !chestPage.chests.front()) return false;
+        chestPage.chests.front()->Touch();
+        return true;
+    };
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
     quickOptions->feedCatUI = &buildFeedCatPage(ui, optionsObject);
     for (auto* page : {&quickOptions->chestUI, &quickOptions->pictureContent}) (*page)->setActive(false);
@@ -1199,6 +1216,7 @@ void GameScene::buildAll() {
         &optionsIconTab(ui, tabs, optionsObject, "PhotoTab", "ui/icons/camera", kBottomRight, {-20, 15});
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
+    quickOptions->chestWon = &buildChestWon(ui, *quickOptions->chestWonUI, content ? &content->chestSO : nullptr, sprites);
     MenuScreensBuild::quickSettingsTab(ui, optionsObject, *quickOptions, game);
     s.quickOptions = quickOptions;
     QuickCustoCat& quickCusto = buildQuickCustoPanel(ui, *quickOptions->custoContent);
@@ -1286,6 +1304,7 @@ void GameScene::buildAll() {
     info.chestContentModule = subPanel("ChestContentModule");
     info.fishboxModule = subPanel("FishboxModule");
     info.chestWonUI = subPanel("ChestWon");
+    popups->chestWon = &buildChestWon(ui, *info.chestWonUI, content ? &content->chestSO : nullptr, sprites);
     info.teamPanel = subPanel("TeamPanel");
     info.labelText = subPanel("LabelText");
     info.labelTextContent = &ui.label(*info.labelText, "Content", "", kCenter, {0, 0}, {500, 360}, 28);
@@ -1365,11 +1384,11 @@ void GameScene::buildAll() {
     context.events.chestWon = [](int type, const std::string& titleText, int quantity) {
         if (PopupManager* p = PopupManager::instance()) p->displayChestScreen(type, titleText, quantity);
     };
-    // An achievement's reward item: owned at once, then shown on the reward panel.
+    // An achievement's reward item: revealed, granted and saved on the reward panel.
     AchievementManager::instance().giveRewardItem = [](const CustomisationSO::CommonItemClass& item,
                                                        const std::string& title) {
-        if (PlayerInfo* player = DataContext::current().profile) player->Unlock(item);
-        if (PopupManager* p = PopupManager::instance()) p->displayRewardScreen(item, title);
+        PopupManager* p = PopupManager::instance();
+        return p && p->displayRewardScreen(item, title);
     };
     context.events.headerTextsChanged = [](bool) {
         if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->updateTextsLight();

@@ -1,6 +1,7 @@
 #include "screens/Options.h"
 
 #include "cat/CatAvatar.h"
+#include "cat/ChestWon.h"
 #include "cat/QuickCustoCat.h"
 #include "cat/SaveThisCatButton.h"
 #include "data/DataContext.h"
@@ -121,6 +122,7 @@ void Options::displayListingTab(bool isActive, bool themes) {
 
 void Options::DisplayChestContent() {
     HidePictureContent();
+    if (chestWonUI) chestWonUI->setActive(false);
     showOnly(chestUI);
     DisplayMessage("");
     makeTabsInteractable();

@@ -11,8 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
-#include "screens/PopupChestWonLink.h"
 
+class ChestWon;
 class QuickCustoCat;
 class SaveThisCatButton;
 
@@ -43,7 +43,7 @@ public:
     engine::Ref<engine::GameObject> feedCatUI;
     engine::Ref<engine::GameObject> pictureContent;
     engine::Ref<engine::GameObject> chestWonUI;
-    PopupChestWonLink* chestWon = nullptr;  // the won-chest panel's logic
+    ChestWon* chestWon = nullptr;  // the won-chest panel's logic
 
     // The panel's message line and its dark backing.
     engine::Ref<engine::Label> nameText;

@@ -1,6 +1,7 @@
 #include "screens/PopupManager.h"
 
 #include "cat/CatAvatar.h"
+#include "cat/ChestWon.h"
 #include "data/DataContext.h"
 #include "data/PlayerInfo.h"
 #include "platform/core/Log.h"
@@ -343,21 +344,26 @@ void PopupManager::displayChestScreen(int pChestType, const std::string& pTitle,
     rebuildLayout();
 }
 
-void PopupManager::displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle) {
-    if (!popupInfo) return;
+bool PopupManager::displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle) {
+    if (!popupInfo || !chestWon) {
+        engine::Log::error("the reward '" + item.name + "' has no panel to be shown and granted in");
+        return false;
+    }
     popupInfo->HideAll();
     displayPopupInfo(pTitle, false);
     show(popupInfo->chestWonUI, true);
-    if (chestWon) chestWon->Init(item);
+    const bool granted = chestWon->Init(item);
     showOnlySceneAction(popupInfo->buttonOk);
     backAction_ = [this] { closePopup(); };
     rebuildLayout();
+    return granted;
 }
 
 void PopupManager::DisplayChestsOnQuickOption() {
     ScreensManager* s = screens();
     if (s) {
-        s->DisplayOption(true);
+        // Through the chest tab, so the tab group agrees with the page shown.
+        s->DisplayChests();
         if (s->quickOptions) s->quickOptions->DisplayChestContent();
     }
     closePopup();

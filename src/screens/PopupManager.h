@@ -16,8 +16,9 @@
 #include "platform/ui/Label.h"
 #include "screens/ChestContentText.h"
 #include "screens/PopupCatalogueLinks.h"
-#include "screens/PopupChestWonLink.h"
 #include "screens/PopupInfo.h"
+
+class ChestWon;
 
 namespace engine {
 class RandomSource;
@@ -57,7 +58,7 @@ public:
     engine::Ref<engine::Image> temporaryNews;
 
     // The chest-won panel's logic (ChestWon); none: the panel shows only the title.
-    PopupChestWonLink* chestWon = nullptr;
+    ChestWon* chestWon = nullptr;
     // Draws the fish box; none: the game's random source.
     engine::RandomSource* random = nullptr;
 
@@ -88,7 +89,8 @@ public:
     void CloseWinPopupAndContinueTraining();
     void displaySardineChest() override;
     void displayChestScreen(int pChestType, const std::string& pTitle, int pQuantity);
-    void displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle);
+    // False when the item could not be granted (no panel, or its save failed and was undone).
+    bool displayRewardScreen(const CustomisationSO::CommonItemClass& item, const std::string& pTitle);
     void DisplayChestsOnQuickOption();
     void displayScreenShot();
 

@@ -125,8 +125,10 @@ TEST_F(AchievementManagerTest, AZeroThresholdFromADamagedSaveCountsAsReached) {
 
 TEST_F(AchievementManagerTest, GiftsGiveTheRewardItemOrAChest) {
     std::vector<std::string> given;
+    bool granted = false;
     manager.giveRewardItem = [&](const CustomisationSO::CommonItemClass& item, const std::string& title) {
         given.push_back(item.name + "/" + title);
+        return granted;
     };
     EXPECT_EQ(manager.GetRewardItem(AchievementManager::BANKER)->name, "gold_crown");
     EXPECT_EQ(manager.GetRewardItem(AchievementManager::YUMMY), nullptr);  // empty reward name
@@ -137,8 +139,12 @@ TEST_F(AchievementManagerTest, GiftsGiveTheRewardItemOrAChest) {
     manager.checkAndReplaceAchievement(AchievementManager::BANKER, 1000, true);
     manager.checkAndReplaceAchievement(AchievementManager::YUMMY, 50, true);
 
+    // A grant whose save failed leaves the gift to open again.
+    EXPECT_FALSE(manager.openGift(AchievementManager::BANKER));
+    EXPECT_FALSE(record(AchievementManager::BANKER).giftWasOpened);
+    granted = true;
     EXPECT_TRUE(manager.openGift(AchievementManager::BANKER));
-    EXPECT_EQ(given, std::vector<std::string>{"gold_crown/Achievements_title_15"});
+    EXPECT_EQ(given, (std::vector<std::string>{"gold_crown/Achievements_title_15", "gold_crown/Achievements_title_15"}));
     EXPECT_TRUE(manager.openGift(AchievementManager::YUMMY));
     EXPECT_EQ(recorded.chestsShown, (std::vector<RecordingDataContext::Chest>{{0, "Achievements_title_14", 1}}));
     EXPECT_EQ(profile->chestOwned[0], 1);

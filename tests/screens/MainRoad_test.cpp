@@ -226,7 +226,7 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
     // The cat's and the theme tab share the customisation page, listing cats or themes.
     const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), nullptr},
                         {options.themeToggle.get(), options.custoContent.get(), nullptr},
-                        {options.chestToggle.get(), options.chestUI.get(), "Chests will be opened here soon."}};
+                        {options.chestToggle.get(), options.chestUI.get(), ""}};  // the owned chests, no placeholder
     auto check = [&](std::size_t on) {
         for (std::size_t k = 0; k < std::size(tabs); ++k) {
             EXPECT_EQ(tabs[k].toggle->isOn(), k == on) << "tab " << k << " with tab " << on << " chosen";
@@ -237,6 +237,7 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
             EXPECT_EQ(options.customizationUI->itemType, on == 0 ? Constants_quilmar::Cats : Constants_quilmar::Themes);
             return;
         }
+        if (!*tabs[on].words) return;
         const engine::GameObject* state = tabs[on].page->find("NothingYet");
         ASSERT_NE(state, nullptr);
         EXPECT_TRUE(t.shown(state));

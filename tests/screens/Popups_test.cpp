@@ -7,6 +7,9 @@
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
 #include "cat/CatAvatar.h"
+#include "cat/ChestWon.h"
+#include "data/ContentManager.h"
+#include "platform/texture/Sprite.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "platform/anim/Animator.h"
@@ -29,23 +32,6 @@
 using zarnikel::testing::TestGame;
 
 namespace {
-
-struct FakeChestWon : PopupChestWonLink {
-    bool chestImageShown = true;
-    std::vector<std::string> calls;
-    void Init(int type, int quantity) override {
-        calls.push_back("chest " + std::to_string(type) + " x" + std::to_string(quantity));
-    }
-    void Init(const CustomisationSO::CommonItemClass& item) override {
-        calls.push_back("item " + item.name);
-        chestImageShown = false;
-    }
-    bool isChestImageShown() const override { return chestImageShown; }
-    void showChestImage() override {
-        calls.push_back("show chest image");
-        chestImageShown = true;
-    }
-};
 
 bool buttonShown(const engine::Ref<engine::Button>& button) { return button && button->gameObject().activeSelf(); }
 
@@ -90,8 +76,6 @@ void intoFirstLevel(TestGame& t) {
 TEST(PopupManager, ADialogOverAnotherReplacesItsPartsAndKeepsTheCatsWords) {
     OnTitle g;
     PopupManager& popups = *g->game->popups;
-    FakeChestWon chest;
-    popups.chestWon = &chest;
     popups.displayPopupInfoNotif("first words");
     ASSERT_TRUE(g->popupShown());
     EXPECT_EQ(g->catWords(), "first words");
@@ -99,7 +83,11 @@ TEST(PopupManager, ADialogOverAnotherReplacesItsPartsAndKeepsTheCatsWords) {
     popups.displayChestScreen(2, "second words", 3);
     EXPECT_EQ(g->catWords(), "first words");
     EXPECT_TRUE(g->shown(popups.popupInfo->chestWonUI.get()));
-    EXPECT_EQ(chest.calls, std::vector<std::string>{"chest 2 x3"});
+    ChestWon& chest = *popups.chestWon;
+    EXPECT_TRUE(chest.QtyText->gameObject().activeSelf());
+    EXPECT_EQ(chest.QtyText->text, "x3");
+    ASSERT_TRUE(chest.chestImage->sprite);
+    EXPECT_EQ(chest.chestImage->sprite->name(), "Chests/gold_closed");
     ASSERT_TRUE(g->click(g->game->widgets.popupOk));
     EXPECT_FALSE(g->popupShown()) << "the chest dialog's Ok closes through the scene's binding";
 }
@@ -107,14 +95,20 @@ TEST(PopupManager, ADialogOverAnotherReplacesItsPartsAndKeepsTheCatsWords) {
 TEST(PopupManager, AChestDialogAfterARewardShowsTheChestPictureAgain) {
     OnTitle g;
     PopupManager& popups = *g->game->popups;
-    FakeChestWon chest;
-    popups.chestWon = &chest;
-    CustomisationSO::CommonItemClass hat;
-    hat.name = "top_hat";
-    popups.displayRewardScreen(hat, "a reward");
+    ChestWon& chest = *popups.chestWon;
+    const CustomisationSO::CommonItemClass* hat = nullptr;
+    for (const auto& item : g->game->content->customisationSO.listOfHats)
+        if (!g->profile().IsTheItemUnlocked(&item)) hat = &item;
+    ASSERT_NE(hat, nullptr);
+    EXPECT_TRUE(popups.displayRewardScreen(*hat, "a reward"));
+    EXPECT_FALSE(chest.isChestImageShown());
+    EXPECT_TRUE(chest.reward->gameObject().activeSelf());
+    EXPECT_TRUE(g->profile().IsTheItemUnlocked(hat));
     popups.closePopup();
     popups.displayChestScreen(0, "a chest", 1);
-    EXPECT_EQ(chest.calls, (std::vector<std::string>{"item top_hat", "chest 0 x1", "show chest image"}));
+    EXPECT_TRUE(chest.isChestImageShown());
+    EXPECT_FALSE(chest.reward->gameObject().activeSelf());
+    EXPECT_FALSE(chest.QtyText->gameObject().activeSelf()) << "no count for one chest";
 }
 
 TEST(PopupManager, TheMadnessWinPopupShowsItsButtonsByCase) {

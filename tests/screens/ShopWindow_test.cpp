@@ -31,20 +31,11 @@
 #include "support/VirtualDisplay.h"
 
 using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::pixelsChanged;
 using zarnikel::testing::TestGame;
 using zarnikel::testing::VirtualDisplay;
 
 namespace {
-
-int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& r) {
-    int changed = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2) {
-            const engine::Color32 p = a.getPixel32(x, y), q = b.getPixel32(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
-        }
-    return changed;
-}
 
 void eachObject(engine::GameObject& root, const std::function<void(engine::GameObject&)>& visit) {
     if (!root.activeInHierarchy()) return;

@@ -10,6 +10,7 @@
 #include "board/SlotBoxUI.h"
 #include "board/Number.h"
 #include "cat/CatAvatar.h"
+#include "platform/texture/Texture2D.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
@@ -86,6 +87,16 @@ std::string describe(const engine::Rect& r) {
         squares.push_back(square);
     }
     return ::testing::AssertionSuccess();
+}
+
+int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& r) {
+    int changed = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); y += 2)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); x += 2) {
+            const engine::Color32 p = a.getPixel32(x, y), q = b.getPixel32(x, y);
+            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++changed;
+        }
+    return changed;
 }
 
 engine::Rect screenRect(engine::Scene& scene) {

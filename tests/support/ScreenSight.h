@@ -14,6 +14,7 @@ class PopupInfo;
 namespace engine {
 class GameObject;
 class Scene;
+class Texture2D;
 }  // namespace engine
 
 namespace zarnikel::testing {
@@ -31,6 +32,10 @@ std::vector<const Number*> cluesToRead(const Board& board);
 // Every clue to read is shown, inside the plate of its clue box and apart
 // from every other clue, as the board is laid out now.
 ::testing::AssertionResult everyClueLaidOut(const Board& board);
+
+// How many pixels (every second one, both ways) inside the rectangle differ
+// clearly between two screenshots of the same size.
+int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, const engine::Rect& r);
 
 // The whole screen of the scene, in the coordinates of world rectangles.
 engine::Rect screenRect(engine::Scene& scene);

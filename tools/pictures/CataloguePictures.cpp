@@ -177,7 +177,9 @@ void themePictures(PictureSink& out, const AssetRefs::Theme& t) {
 ChestLook chestLook(const std::string& name, std::size_t index) {
     if (name == "chest_silver" || (name.empty() && index == 1)) return {hex(0xC9D1DA), hex(0x8C97A3), hex(0x5C6773), hex(0x5AA9E6)};
     if (name == "chest_gold" || (name.empty() && index == 2)) return {hex(0xF2C14E), hex(0xC98B1C), hex(0xC0392B), ink::white};
-    if (name == "chest_madness" || (name.empty() && index == 3)) return {hex(0x8E5BC8), hex(0x5E3592), hex(0x5FD08A), ink::gold};
+    if (name == "chest_story" || (name.empty() && index == 3)) return {hex(0x4FA3A5), hex(0x2F6F71), hex(0xE8D9B0), ink::gold};
+    if (name == "chest_madness" || (name.empty() && index == 4)) return {hex(0x8E5BC8), hex(0x5E3592), hex(0x5FD08A), ink::gold};
+    if (name == "chest_madness_big" || (name.empty() && index == 5)) return {hex(0xC2417A), hex(0x7E1F4D), hex(0x5FD08A), ink::gold};
     if (name != "chest_wood") std::cerr << "no drawing for the chest \"" << name << "\": drawn as wood\n";
     return {hex(0xB7793F), hex(0x7E4E25), hex(0x6B6B6B), ink::gold};
 }
@@ -279,7 +281,9 @@ void drawCatalogue(PictureSink& out, const AssetRefs& refs) {
             if (path.empty()) continue;
             Canvas c(128, 128);
             drawChest(c, 12, 18, 116, 112, look, open);
-            if (chest.name == "chest_madness" && !open) drawSparkle(c, {104, 20}, 10, ink::gold);
+            if ((chest.name == "chest_madness" || chest.name == "chest_madness_big") && !open)
+                drawSparkle(c, {104, 20}, 10, ink::gold);
+            if (chest.name == "chest_madness_big" && !open) drawSparkle(c, {24, 24}, 8, ink::gold);
             out.save(path, c);
         }
     }

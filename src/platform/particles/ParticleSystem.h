@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace engine {
+
+class Sprite;
 
 // A particle effect: while playing it emits `emission.rateOverTime`
 // particles a second (plus `burstCount` at once when it starts), each living
@@ -18,7 +21,18 @@ public:
         float rateOverTime = 10;
     };
 
+    // The pictures the particles take, one each, in turn.
+    struct TextureSheetAnimationModule {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        int spriteCount() const { return static_cast<int>(sprites.size()); }
+        void AddSprite(std::shared_ptr<Sprite> sprite) { sprites.push_back(std::move(sprite)); }
+        void RemoveSprite(int index) {
+            if (index >= 0 && index < spriteCount()) sprites.erase(sprites.begin() + index);
+        }
+    };
+
     EmissionModule emission;
+    TextureSheetAnimationModule textureSheetAnimation;
     Color startColor = Color::white();  // the colour each particle is born with
     int burstCount = 0;
     float startLifetime = 1;

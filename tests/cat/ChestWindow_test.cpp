@@ -1,0 +1,107 @@
+// The chest page and the chest-won popup as a player sees them in the
+// window: the owned chests and the won items drawn on the screen, every part
+// inside it, and words rather than text keys.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "cat/CatAvatar.h"
+#include "cat/ChestScreen.h"
+#include "cat/ChestWon.h"
+#include "data/PlayerInfo.h"
+#include "platform/app/GameLoop.h"
+#include "platform/texture/Png.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/window/SdlBackend.h"
+#include "screens/LocalizedLabel.h"
+#include "screens/Options.h"
+#include "screens/PopupManager.h"
+#include "screens/ScreensManager.h"
+#include "support/EnvironmentOverride.h"
+#include "support/ReturningPlayer.h"
+#include "support/ScreenSight.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/VirtualDisplay.h"
+
+using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::VirtualDisplay;
+
+namespace {
+
+// Every shown part under `root` lies on the screen, and no label shows its text key.
+void everyPartOnTheScreenInWords(engine::GameObject& root, const engine::Rect& screen) {
+    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (o.getComponent<engine::Graphic>()) {
+            const engine::Rect r = o.transform().worldRect();
+            EXPECT_TRUE(zarnikel::testing::rectInside(r, screen))
+                << o.name() << " leaves the screen: " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+        if (auto* localized = o.getComponent<LocalizedLabel>())
+            if (auto* label = o.getComponent<engine::Label>()) EXPECT_NE(label->text, localized->key) << o.name();
+        for (engine::GameObject* child : o.children()) visit(*child);
+    };
+    visit(root);
+}
+
+}  // namespace
+
+TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.useDisplay(display.name());
+
+    TempFolder folder;
+    auto game = zarnikel::testing::returningPlayerOnTitle(folder.path(), [](PlayerInfo& p) {
+        p.chestOwned.assign(9, 0);
+        p.chestOwned[0] = 2;
+        p.chestOwned[2] = 1;
+    });
+    zarnikel::testing::TestGame& t = *game;
+    std::string whyNot;
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    engine::GameLoop loop(t.scene, *window);
+    auto shot = [&](int frames) {
+        for (int i = 0; i < frames; ++i) loop.frame();
+        return window->captureScreen();
+    };
+    const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
+
+    const std::optional<engine::Texture2D> title = shot(30);
+    t.game->screens->DisplayChests();
+    const std::optional<engine::Texture2D> row = shot(60);
+    ChestScreen& page = *t.game->screens->quickOptions->chestUI->getComponent<ChestScreen>();
+    ASSERT_TRUE(title && row);
+    EXPECT_EQ(t.catWords(), t.context.text("number_of_chests", "3"));
+    EXPECT_EQ(t.catWords().find("number_of_chests"), std::string::npos);
+    EXPECT_GT(zarnikel::testing::pixelsChanged(*title, *row, page.chestGroup->transform().worldRect()), 1500) << "the chests are drawn";
+    everyPartOnTheScreenInWords(page.gameObject(), screen);
+
+    page.chests[0]->Touch();
+    const std::optional<engine::Texture2D> opened = shot(150);
+    ASSERT_TRUE(opened);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOT")) engine::writePngFile(*opened, keep);
+    ASSERT_FALSE(page.wonTiles().empty());
+    EXPECT_GT(zarnikel::testing::pixelsChanged(*row, *opened, page.itemsUI->transform().worldRect()), 1000) << "the won items are drawn";
+    everyPartOnTheScreenInWords(page.gameObject(), screen);
+    for (const auto& tile : page.wonTiles()) EXPECT_NE(tile->nameText->text, tile->CommunItem().name);
+
+    t.game->screens->CloseOption(false);
+    shot(30);
+    t.game->popups->displayChestScreen(1, t.context.text("difficulty_finished"), 3);
+    const std::optional<engine::Texture2D> popup = shot(60);
+    ASSERT_TRUE(popup);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_POPUP_SHOT")) engine::writePngFile(*popup, keep);
+    ChestWon& won = *t.game->popups->chestWon;
+    EXPECT_EQ(won.QtyText->text, "x3");
+    EXPECT_GT(zarnikel::testing::pixelsChanged(*opened, *popup, won.chestImage->transform().worldRect()), 1000) << "the chest is drawn";
+    everyPartOnTheScreenInWords(t.game->popups->popupInfo->gameObject(), screen);
+    EXPECT_TRUE(zarnikel::testing::popupSpeaks(t.scene, *t.game->popups->popupInfo, *CatAvatar::Instance));
+}
