@@ -697,13 +697,13 @@ void GameScene::buildAll() {
         display.newLevelsIndicator = &mark;
         return &display;
     };
-    s.basicPaintingsButton = entry("BasicGallery", "menu_classic", 250, [] { ScreensManager::instance->DisplayBasicGallerySelection(); },
+    s.basicPaintingsButton = entry("BasicGallery", "menu_classic", 270, [] { ScreensManager::instance->DisplayBasicGallerySelection(); },
                                    false, false);
-    s.yearPaintingsButton = entry("YearsGallery", "menu_years", 120, [] { ScreensManager::instance->DisplayYearsGallerySelection(); },
+    s.yearPaintingsButton = entry("YearsGallery", "menu_years", 140, [] { ScreensManager::instance->DisplayYearsGallerySelection(); },
                                   true, false);
-    s.frescoPaintingsButton = entry("FrescoGallery", "menu_fresco", -10,
+    s.frescoPaintingsButton = entry("FrescoGallery", "menu_fresco", 10,
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
-    s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
+    s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -135, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
     s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
@@ -732,9 +732,17 @@ void GameScene::buildAll() {
     content->events.SynchroFailed = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
         if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroFailed();
     };
-    s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
-    GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
-    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
+    // The weekly button is taller: its title above, the week's line and the
+    // countdown below it, all inside the button.
+    GameObject& weekly = s.brimselPaintingsButton->gameObject();
+    weekly.transform().sizeDelta = {480, 130};
+    engine::Transform& weeklyTitle = s.brimselPaintingsButton->title->transform();
+    weeklyTitle.anchorMin = weeklyTitle.anchorMax = weeklyTitle.pivot = kTop;
+    weeklyTitle.sizeDelta = {460, 62};
+    weeklyTitle.setAnchoredPosition({0, -6});
+    s.brimselTitle = &ui.label(weekly, "WeeklyTitle", "", kBottom, {0, 34}, {440, 28}, 20);
+    GameObject& countdown = ui.rect(weekly, "Countdown", kBottom, {0, 6}, {440, 28});
+    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {440, 28}, 20);
     auto& timeLeft = countdownLabel.gameObject().addComponent<BrimselTimeLeft>();
     timeLeft.timeLeftTxt = &countdownLabel;
     timeLeft.server = content->server;
@@ -882,8 +890,6 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
-    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kBottom, {100, 70},
-                                          {520, 90}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
@@ -1131,7 +1137,12 @@ void GameScene::buildAll() {
     quickCustoPanel = &quickCusto;
     savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
 
-    MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
+    const MenuScreensBuild::OptionsScreenButtons optionButtons =
+        MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
+    widgets.redownloadButton = optionButtons.redownload;
+    widgets.reimportButton = optionButtons.reimport;
+    widgets.supportMailButton = optionButtons.supportMail;
+    widgets.supportBackupButton = optionButtons.supportBackup;
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");

@@ -3,6 +3,7 @@
 // every language, and no text key shown in place of its text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +16,8 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/window/SdlBackend.h"
@@ -89,6 +92,21 @@ int colours(const engine::Texture2D& shot) {
     return static_cast<int>(seen.size());
 }
 
+// The check box's dark frame and the green of its tick.
+const engine::Color32 kOutline{0x3D, 0x2C, 0x2E, 255};
+const engine::Color32 kTick{0x5F, 0xB0, 0x4C, 255};
+
+bool holdsColour(const engine::Texture2D& shot, const engine::Rect& r, engine::Color32 colour) {
+    int near = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+            const engine::Color32 p = shot.getPixel32(x, y);
+            if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) < 40) ++near;
+        }
+    return near > 20;
+}
+
 }  // namespace
 
 TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) {
@@ -113,11 +131,12 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     window->attach(t.scene);
     engine::GameLoop loop(t.scene, *window);
     ScreensManager& screens = *t.game->screens;
+    std::optional<engine::Texture2D> frame;
     auto shot = [&](engine::GameObject& screen, const char* where) {
         loop.runFor(2.5);  // the panel has slid in and its parts have popped
         ASSERT_TRUE(t.shown(&screen)) << where;
         engine::LayoutRebuilder::forceRebuildLayoutImmediate(screen);
-        const std::optional<engine::Texture2D> frame = window->captureScreen();
+        frame = window->captureScreen();
         ASSERT_TRUE(frame) << where;
         EXPECT_EQ(frame->width(), 1080);
         EXPECT_GT(colours(*frame), 12) << where << " draws its texts and pictures";
@@ -126,6 +145,22 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
 
     screens.DisplayOptionMenu();
     shot(*screens.optionsMenu, "options");
+    // The cat in its corner covers no switch and no button; a switch shows
+    // its box whether on (the green tick) or off (the empty frame).
+    const engine::Rect cat = zarnikel::testing::catRect(*t.game->cat);
+    for (engine::Selectable* control : screens.optionsMenu->getComponentsInChildren<engine::Selectable>(false))
+        EXPECT_FALSE(zarnikel::testing::rectsOverlap(control->transform().worldRect(), cat))
+            << "the cat covers " << control->gameObject().name();
+    int on = 0, off = 0;
+    for (engine::Toggle* toggle : screens.optionsMenu->getComponentsInChildren<engine::Toggle>(false)) {
+        const engine::Rect box = toggle->gameObject().find("Box")->transform().worldRect();
+        const bool isOn = toggle->isOn();
+        (isOn ? on : off)++;
+        EXPECT_TRUE(holdsColour(*frame, box, kOutline)) << toggle->gameObject().name() << " shows its box's frame";
+        EXPECT_EQ(holdsColour(*frame, box, kTick), isOn) << toggle->gameObject().name() << " ticked exactly when on";
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
     screens.CloseScreen(screens.optionsMenu.get(), true);
     screens.displayStatMenu();
     shot(*screens.statScreen, "statistics");
