@@ -174,4 +174,8 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     EXPECT_TRUE(zarnikel::testing::rectInside(board->children().front()->transform().worldRect(),
                                               rows->transform().worldRect()))
         << "the first row shows at the top of the list";
+    // The first achievement is done: its row shows its badge, the green of a tick.
+    const engine::GameObject* icon = board->children().front()->find("Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(holdsColour(*frame, icon->transform().worldRect(), kTick)) << "the done achievement's badge is drawn";
 }
