@@ -802,17 +802,25 @@ void GameScene::buildAll() {
 
     // Play and madness menus.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
+    // Its buttons pop in one after another each time the menu shows.
+    auto& bubbly = playMenu.addComponent<BubblyButtonsManager>();
+    bubbly.random = settings_.random;
     engine::Button& classicGalleries =
-        ui.button(playMenu, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
-                  [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+        ui.button(BubblyButtonsManager::holder(playMenu, "ClassicGalleries"), "ClassicGalleries", "menu_classic",
+                  kCenter, {0, 100}, {480, 110}, [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
     auto& randomClassic = playMenu.addComponent<RandomClassicHandler>();
     randomClassic.ClassicPaintingsImage = &classicGalleries.gameObject();
-    randomClassic.randomClassicButton = &ui.iconButton(playMenu, "RandomClassic", "question", kCenter, {245, 100},
-                                                       {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
-                                             .gameObject();
+    randomClassic.randomClassicButton =
+        &ui.iconButton(BubblyButtonsManager::holder(playMenu, "RandomClassic"), "RandomClassic", "question", kCenter,
+                       {245, 100}, {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
+             .gameObject();
     randomClassic.randomClassicButton->setActive(false);
-    ui.button(playMenu, "Madness", "menu_madness", kCenter, {0, -40}, {480, 110},
-              [] { ScreensManager::instance->DisplayMadnessMenu(false); });
+    engine::Button& madnessButton =
+        ui.button(BubblyButtonsManager::holder(playMenu, "Madness"), "Madness", "menu_madness", kCenter, {0, -40},
+                  {480, 110}, [] { ScreensManager::instance->DisplayMadnessMenu(false); });
+    for (GameObject* button : {&classicGalleries.gameObject(), randomClassic.randomClassicButton.get(),
+                               &madnessButton.gameObject()})
+        bubbly.popIn(*button);
     s.playMenu = &playMenu;
     s.madnessMenu = &screenPanel(ui, screensRoot, "MadnessMenu", true, mask, canvasObject);
 

@@ -1,6 +1,7 @@
 // The title screen's own controls, in the game's scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -105,4 +106,44 @@ TEST(TitleScreen, TheWeeklyCountdownStaysInsideItsButtonApartFromItsTitle) {
             EXPECT_FALSE(zarnikel::testing::rectsOverlap(entries[i], entries[j])) << i << " and " << j;
     EXPECT_FALSE(zarnikel::testing::rectsOverlap(entries.back(), zarnikel::testing::catRect(*t.game->cat)))
         << "the cat stays clear of the play button";
+}
+
+// The play menu's buttons pop in one after another each time it shows:
+// nothing of them at first, then each grows to a little over its size and
+// settles, the madness button after the galleries' one; a button can be
+// tapped once it is there.
+TEST(TitleScreen, ThePlayMenusButtonsPopInOneAfterAnotherEachTimeItShows) {
+    TempFolder folder;
+    const auto game = zarnikel::testing::returningPlayerOnTitle(folder.path());
+    TestGame& t = *game;
+    t.runFor(1);
+    engine::GameObject& menu = *t.game->screens->playMenu;
+    engine::GameObject& classic = *menu.find("ClassicGalleries");
+    engine::GameObject& madness = *menu.find("Madness");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(t.click(t.game->widgets.playButton));
+        EXPECT_FLOAT_EQ(classic.transform().localScale.x, 0) << "not there before its turn";
+        EXPECT_FLOAT_EQ(madness.transform().localScale.x, 0);
+        double classicAt = -1, madnessAt = -1;
+        float largest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            t.frames(1);
+            const double now = t.scene.time().time;
+            if (classicAt < 0 && classic.transform().localScale.x > 0) classicAt = now;
+            if (madnessAt < 0 && madness.transform().localScale.x > 0) madnessAt = now;
+            largest = std::max(largest, madness.transform().localScale.x);
+        }
+        ASSERT_GT(classicAt, 0);
+        EXPECT_GT(madnessAt, classicAt) << "one after the other";
+        EXPECT_GT(largest, 1.05f) << "a pop, not a plain appearance";
+        EXPECT_FLOAT_EQ(madness.transform().localScale.x, 1) << "settled at its size";
+        EXPECT_TRUE(t.shown(&madness));
+        t.back(1);
+        ASSERT_TRUE(t.shown(t.game->titleMenu()));
+    }
+    ASSERT_TRUE(t.click(t.game->widgets.playButton));
+    ASSERT_TRUE(t.click(madness.getComponent<engine::Button>())) << "tapped once it has popped in";
+    t.runFor(1);
+    EXPECT_TRUE(t.shown(t.game->screens->madnessMenu.get()));
 }
