@@ -38,6 +38,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -50,6 +51,8 @@
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/BubblyButtonsManager.h"
+#include "screens/NewsPopupBuild.h"
+#include "screens/NewsWithSubText.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/shareOnSocialMedia.h"
 #include "screens/ChestContentText.h"
@@ -436,8 +439,9 @@ engine::Prefab galleryButtonTemplate() {
         gallery.filledImage = &ui.image(fill, Color(1, 1, 1, 0.4f), "ui/gauge_fill");
         gallery.filledImage->type = engine::Image::Type::Filled;
         gallery.filledImage->raycastTarget = false;
-        gallery.title = &ui.label(object, "Title", "", kCenter, {0, 15}, {120, 40}, 24);
-        gallery.starsNumbers = &ui.label(object, "Stars", "", kCenter, {0, -30}, {120, 30}, 20);
+        // Two lines for a locked gallery's words, the stars below them.
+        gallery.title = &ui.label(object, "Title", "", kCenter, {0, 14}, {124, 60}, 20);
+        gallery.starsNumbers = &ui.label(object, "Stars", "", kCenter, {0, -38}, {120, 30}, 20);
         button.onClick.addPersistentListener(gallery, [&gallery] { gallery.Action(); });
     };
     return prefab;
@@ -828,6 +832,8 @@ void GameScene::buildAll() {
     GameObject& galleryScreen = screenPanel(ui, screensRoot, "GalleryMenu", true, mask, canvasObject);
     auto& galleryScroll = galleryScreen.addComponent<engine::ScrollRect>();
     ui.image(galleryScreen, Color::clear());
+    // The rows beside the one shown are clipped at the screen's edge until scrolled in.
+    galleryScreen.addComponent<engine::Mask>().showMaskGraphic = false;
     GameObject& galleryContent = ui.rect(galleryScreen, "Content", kCenter, {0, 0}, {700, 900});
     galleryContent.transform().pivot = {0, 0.5f};
     auto& galleryLayout = galleryContent.addComponent<engine::HorizontalLayoutGroup>();
@@ -1246,6 +1252,22 @@ void GameScene::buildAll() {
         if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
     });
 
+    // The separate news popup: the event's picture, or the madness tooltip's.
+    NewsWithSubText& newsPanel = NewsPopupBuild::build(ui, canvasObject);
+    popups->popupNews = &newsPanel.gameObject();
+    if (!content->server.host().empty()) newsPanel.newsPageAddress = content->server.host() + items->newsUri;
+    newsPanel.currentPicture = [this] { return items->newsImage; };
+    GameObject& tooltip = ui.rect(newsPanel.gameObject(), "MadnessTooltip", kCenter, {0, 0}, {0, 0});
+    tooltip.setActive(false);  // only holds the tooltip's picture
+    popups->temporaryNews = &ui.image(tooltip, Color::white(), "news/madness_tooltip");
+    popups->setNewsImage = [this, &newsPanel](const std::shared_ptr<engine::Sprite>& picture) {
+        items->newsImage = picture;
+        if (newsPanel.picture) newsPanel.picture->sprite = picture;
+    };
+    items->newsHooks.showNewsPopup = [this](const std::shared_ptr<engine::Sprite>&) {
+        if (popups) popups->displayPopupNews("");
+    };
+
     // The speaking cat over the popup panel: a popup's words are the cat's.
     catCanvas.setAsLastSibling();
 
@@ -1281,8 +1303,9 @@ void GameScene::buildAll() {
     popups->keepLocalSaveText = &ui.label(popups->keepLocalSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
     popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100});
     popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
-    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
-    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
+    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -5}, {90, 90}), Color::white());
+    // Each drop's odds and the names of its items: small, to hold every item of the catalogue.
+    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kTop, {0, -100}, {500, 280}, 17);
 
     // The coin confirmation buys from the customisation shop's page.
     if (screens->shop && screens->shop->custoShopScreen) popups->shop = screens->shop->custoShopScreen.get();

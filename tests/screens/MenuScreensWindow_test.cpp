@@ -25,6 +25,7 @@
 #include "screens/ScreensManager.h"
 #include "screens/StatScreen.h"
 #include "support/EnvironmentOverride.h"
+#include "support/ReadableLabels.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
@@ -36,48 +37,11 @@ using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
-const LanguageStructClass* rowOf(const TextDataSO& table, const std::string& key) {
-    for (const LanguageStructClass& row : table.listOfLanguageStruct)
-        if (row.Name == key) return &row;
-    return nullptr;
-}
-
 // Every shown label of the screen fits its box (in each language for a text
 // key), lies on the screen and shows no raw key.
 void expectReadable(TestGame& t, engine::GameObject& screen, const std::string& where) {
-    const TextDataSO& table = *t.game->content->defaultTextDataSO;
-    std::set<std::string> keys;
-    for (const LanguageStructClass& row : table.listOfLanguageStruct) keys.insert(row.Name);
-    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
     int checked = 0;
-    for (engine::Label* label : screen.getComponentsInChildren<engine::Label>(false)) {
-        if (label->text.empty()) continue;
-        const std::string name = where + " " + label->gameObject().name();
-        EXPECT_FALSE(keys.count(label->text)) << name << " shows the key " << label->text;
-        const engine::Rect box = label->transform().worldRect();
-        // A row scrolled out of its view is clipped, not shown.
-        const engine::Mask* viewport = nullptr;
-        for (engine::GameObject* up = label->gameObject().parent(); up && !viewport; up = up->parent())
-            viewport = up->getComponent<engine::Mask>();
-        const engine::Rect shownIn = viewport ? viewport->transform().worldRect() : onScreen;
-        if (viewport && !zarnikel::testing::rectsOverlap(box, shownIn)) continue;
-        if (!viewport) EXPECT_TRUE(zarnikel::testing::rectInside(box, onScreen)) << name << " is off the screen: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
-        std::vector<std::string> texts{label->text};
-        if (auto* localized = label->gameObject().getComponent<LocalizedLabel>())
-            if (const LanguageStructClass* row = rowOf(table, localized->key))
-                texts = {row->Fr, row->En, row->Sp, row->Ge, row->Du, row->No};
-        const std::string shown = label->text;
-        for (const std::string& words : texts) {
-            label->text = words;
-            const engine::Vec2 size = label->transform().rectSize();
-            const engine::Vec2 needed = engine::preferredTextSize(*label, size.x);
-            EXPECT_GT(needed.y, 0) << "the fonts measure text";
-            EXPECT_LE(needed.x, size.x + 0.5f) << name << ": " << words;
-            EXPECT_LE(needed.y, size.y + 0.5f) << name << ": " << words;
-            ++checked;
-        }
-        label->text = shown;
-    }
+    EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, screen, &checked)) << where;
     EXPECT_GT(checked, 5) << where;
 }
 
