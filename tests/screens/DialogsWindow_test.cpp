@@ -10,6 +10,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cat/ItemManager.h"
 #include "platform/app/GameLoop.h"
@@ -85,41 +87,19 @@ int colours(const engine::Texture2D& frame) {
     return static_cast<int>(seen.size());
 }
 
-}  // namespace
+using Opener = std::function<void(PopupManager&, TestGame&)>;
 
-TEST(DialogsWindow, EveryDialogOfTheCatalogueIsReadableWithTheCatSayingItsWords) {
+// Each dialog opened in turn: drawn, the panel in the middle with the cat
+// saying its words, every label of the panel and of the bubble readable.
+void expectDialogsReadable(const std::vector<std::pair<std::string, Opener>>& dialogs) {
     GameInAWindow w;
     ASSERT_TRUE(w.open());
     TestGame& t = *w.game;
     PopupManager& popups = *t.game->popups;
-    const struct Row {
-        const char* name;
-        std::function<void()> open;
-    } rows[] = {
-        {"team", [&] { popups.displayPopupTeam(); }},
-        {"support", [&] { popups.displayPopupSupp(); }},
-        {"thanks", [&] { popups.displayThanks(); }},
-        {"ticket", [&] { popups.displayTicketinformation(); }},
-        {"rules", [&] { popups.displayMadnessRules(); }},
-        {"chest", [&] { popups.displayChestContent(0); }},
-        {"backup", [&] { popups.displayBackup(); }},
-        {"weekly", [&] { popups.displayBrimselForceUpdate(); }},
-        {"erase save", [&] { popups.displayPopupConfirmEraseSave(); }},
-        {"erase account", [&] { popups.displayPopupConfirmEraseAccount(); }},
-        {"erase painting", [&] { popups.displayPopupConfirmErasePainting(); }},
-        {"sign-in", [&] { popups.displayPopupConnexionPanel(); }},
-        {"connected", [&] { popups.displayPopupInfoConnexion(); }},
-        {"notice", [&] { popups.displayPopupInfoNotif(t.context.text("need_connection")); }},
-        {"old save", [&] { popups.displayReinitOldSave(); }},
-        {"tutorial 1", [&] { popups.displayTutorialResume(0); }},
-        {"tutorial 2", [&] { popups.displayTutorialResume(1); }},
-        {"tutorial 3", [&] { popups.displayTutorialResume(2); }},
-        {"farewell", [&] { popups.displayPopupNewsGoodByeTwitter(); }},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        row.open();
-        const std::optional<engine::Texture2D> frame = w.shot(1.0, std::string("dialog ") + row.name);
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        open(popups, t);
+        const std::optional<engine::Texture2D> frame = w.shot(0.6, "dialog " + name);
         ASSERT_TRUE(frame);
         ASSERT_TRUE(t.popupShown());
         EXPECT_GT(colours(*frame), 12) << "the panel and its texts are drawn";
@@ -127,9 +107,40 @@ TEST(DialogsWindow, EveryDialogOfTheCatalogueIsReadableWithTheCatSayingItsWords)
         EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, popups.popupInfo->gameObject()));
         EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, t.game->cat->bubbleTxt->gameObject()));
         popups.closePopup();
-        w.loop->runFor(0.5);
+        w.loop->runFor(0.3);
         ASSERT_FALSE(t.popupShown());
     }
+}
+
+}  // namespace
+
+TEST(DialogsWindow, TheOptionsSupportAndMadnessDialogsAreReadable) {
+    expectDialogsReadable({
+        {"team", [](PopupManager& p, TestGame&) { p.displayPopupTeam(); }},
+        {"support", [](PopupManager& p, TestGame&) { p.displayPopupSupp(); }},
+        {"thanks", [](PopupManager& p, TestGame&) { p.displayThanks(); }},
+        {"ticket", [](PopupManager& p, TestGame&) { p.displayTicketinformation(); }},
+        {"rules", [](PopupManager& p, TestGame&) { p.displayMadnessRules(); }},
+        {"chest", [](PopupManager& p, TestGame&) { p.displayChestContent(0); }},
+        {"backup", [](PopupManager& p, TestGame&) { p.displayBackup(); }},
+        {"weekly", [](PopupManager& p, TestGame&) { p.displayBrimselForceUpdate(); }},
+        {"old save", [](PopupManager& p, TestGame&) { p.displayReinitOldSave(); }},
+    });
+}
+
+TEST(DialogsWindow, TheConfirmationsNoticesAndTutorialPagesAreReadable) {
+    expectDialogsReadable({
+        {"erase save", [](PopupManager& p, TestGame&) { p.displayPopupConfirmEraseSave(); }},
+        {"erase account", [](PopupManager& p, TestGame&) { p.displayPopupConfirmEraseAccount(); }},
+        {"erase painting", [](PopupManager& p, TestGame&) { p.displayPopupConfirmErasePainting(); }},
+        {"sign-in", [](PopupManager& p, TestGame&) { p.displayPopupConnexionPanel(); }},
+        {"connected", [](PopupManager& p, TestGame&) { p.displayPopupInfoConnexion(); }},
+        {"notice", [](PopupManager& p, TestGame& t) { p.displayPopupInfoNotif(t.context.text("need_connection")); }},
+        {"tutorial 1", [](PopupManager& p, TestGame&) { p.displayTutorialResume(0); }},
+        {"tutorial 2", [](PopupManager& p, TestGame&) { p.displayTutorialResume(1); }},
+        {"tutorial 3", [](PopupManager& p, TestGame&) { p.displayTutorialResume(2); }},
+        {"farewell", [](PopupManager& p, TestGame&) { p.displayPopupNewsGoodByeTwitter(); }},
+    });
 }
 
 // The separate news popup: the madness tooltip puts its own picture into the
