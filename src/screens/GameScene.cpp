@@ -842,6 +842,9 @@ void GameScene::buildAll() {
     galleryLayout.childForceExpandWidth = false;
     galleryLayout.childForceExpandHeight = false;
     galleryLayout.spacing = 40;
+    // The scroll view holds its content to the screen's edges: a margin
+    // each side centres the first and the last row.
+    galleryLayout.padding = {30, 30, 0, 0};
     galleryContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     galleryScroll.content = &galleryContent;

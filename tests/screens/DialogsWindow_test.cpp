@@ -227,4 +227,10 @@ TEST(DialogsWindow, ThePlayMenuAndTheGalleryListsAreReadable) {
     basic.numberOfPaintingPerGallery = 3;
     ASSERT_TRUE(t.click(t.game->widgets.basicGallery));
     check(screens.galleryMenu->gameObject(), "basic galleries");
+    // The list opens on its first row, whole and in the middle of the screen.
+    ASSERT_FALSE(screens.galleryMenu->listOfObjectsToRemove.empty());
+    const engine::Rect row = screens.galleryMenu->listOfObjectsToRemove.front()->transform().worldRect();
+    const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
+    EXPECT_TRUE(zarnikel::testing::rectInside(row, screen));
+    EXPECT_NEAR(row.center().x, screen.center().x, 2);
 }
