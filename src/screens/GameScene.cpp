@@ -30,7 +30,9 @@
 #include "data/PrepareLevelSelection.h"
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
+#include "madness/GalleryScoreBuild.h"
 #include "online/AnalyticsManager.h"
+#include "online/AuthenticationManager.h"
 #include "online/AuthenticationScene.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -65,6 +67,7 @@
 #include "screens/RandomClassicHandler.h"
 #include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
+#include "screens/AdsSceneParts.h"
 #include "screens/Options.h"
 #include "screens/OtherGamesPopup.h"
 #include "screens/Painting.h"
@@ -926,6 +929,7 @@ void GameScene::buildAll() {
     });
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
+    buildGalleryScore(ui, *s.scoreMenu);
 
     // The level view: the level controller and its board, under the screens.
     GameObject& levelView = ui.stretch(screensRoot, "Game");
@@ -1119,7 +1123,9 @@ void GameScene::buildAll() {
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
-    buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
+    AuthenticationManager& signInManager = buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
+    game->neighbours.online = &signInManager;
+    popups->account = &signInManager;
     GameObject& analyse = ui.rect(canvasObject, "AnalyseBrimselButton", kBottom, {-250, 380}, {90, 90});
     analyse.setActive(false);
     s.analyseBrimselButton = &analyse;
@@ -1304,9 +1310,13 @@ void GameScene::buildAll() {
     popups->support.loadBackUp = [this] {
         if (saves) saves->loadBackUp();
     };
-    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100});
+    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100}, [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->chooseLocalSave();
+    });
     popups->keepLocalSaveText = &ui.label(popups->keepLocalSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
-    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100});
+    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100}, [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->chooseOnlineSave();
+    });
     popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
     popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -5}, {90, 90}), Color::white());
     // Each drop's odds and the names of its items: small, to hold every item of the catalogue.
@@ -1353,6 +1363,12 @@ void GameScene::buildAll() {
     context.events.analyseGoldEarnedSinceBegining = [](int coins) {
         if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseGoldEarnedSinceBegining(coins);
     };
+    context.events.brimselLevelIsDeprecated = [] {
+        return AuthenticationManager::Instance && AuthenticationManager::Instance->brimselLevelIsDeprecated;
+    };
+    context.events.clearBrimselLevelDeprecated = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->brimselLevelIsDeprecated = false;
+    };
     context.events.isStoryLevel = [] {
         ScreensManager* screens = ScreensManager::instance;
         return screens && screens->game && screens->game->IsStory();
@@ -1370,6 +1386,9 @@ void GameScene::buildAll() {
 
     madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
     if (popups->popupInfo) WinScreenParts::build(ui, *popups->popupInfo, *game, *board);
+    const AdsSceneParts::Built adParts = AdsSceneParts::build({ui, managers, canvasObject, titleScreen, *title, settings_.assetsFolder});
+    ads = adParts.ads;
+    privacy = adParts.privacy;
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.
