@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/auth/OidcDiscovery.h"
 #include "platform/cloud/AccountRemoval.h"
 #include "platform/cloud/AccountStore.h"
 #include "platform/cloud/CloudLimits.h"
@@ -30,7 +31,9 @@ int statusFor(AuthErrorCode code) {
         case AuthErrorCode::NotSignedIn:
         case AuthErrorCode::WrongPassword: return 401;
         case AuthErrorCode::UserNotFound: return 404;
-        case AuthErrorCode::EmailAlreadyInUse: return 409;
+        case AuthErrorCode::EmailAlreadyInUse:
+        case AuthErrorCode::CredentialAlreadyInUse:
+        case AuthErrorCode::ProviderAlreadyLinked: return 409;
         case AuthErrorCode::ServerError:
         case AuthErrorCode::MailUnavailable: return 503;
         default: return 400;
@@ -90,11 +93,19 @@ std::string htmlEscape(const std::string& text) {
     return out;
 }
 
-Json sessionJson(const engine::AuthUser& user, const std::string& idToken, std::chrono::milliseconds lifetime, const std::string& refresh) {
+Json userJson(const engine::AuthUser& user) {
     Json body = Json::object();
     body.set("uid", user.uid);
     body.set("email", user.email);
     body.set("displayName", user.name);
+    Json providers = Json::object();
+    for (const auto& [name, subject] : user.providers) providers.set(name, subject);
+    body.set("providers", providers);
+    return body;
+}
+
+Json sessionJson(const engine::AuthUser& user, const std::string& idToken, std::chrono::milliseconds lifetime, const std::string& refresh) {
+    Json body = userJson(user);
     body.set("idToken", idToken);
     body.set("expiresIn", static_cast<std::int64_t>(lifetime.count()));
     if (!refresh.empty()) body.set("refreshToken", refresh);
@@ -309,6 +320,50 @@ struct GameServer::Routes {
         });
     }
 
+    // The identity in a provider's ID token, once every check has passed.
+    engine::IdTokenClaims providerIdentity(const Json& body, std::string& provider) {
+        provider = body.getString("provider");
+        if (!s.config_.providers.count(provider))
+            throw engine::AuthFailure(AuthError::of(AuthErrorCode::ProviderUnavailable, "this server takes no sign-in from " + provider));
+        return s.verifierFor(provider).verify(body.getString("idToken"), body.getString("nonce"));
+    }
+
+    void signInWithIdp(const httplib::Request& req, httplib::Response& res) {
+        auto body = authBody(req, res);
+        if (!body) return;
+        guarded(res, [&] {
+            std::string provider;
+            const engine::IdTokenClaims claims = providerIdentity(*body, provider);
+            auto db = s.store_->connection();
+            engine::AccountStore accounts(*db);
+            session(res, accounts, accounts.signInWithProvider(provider, claims.subject, claims.name));
+        });
+    }
+
+    void linkIdp(const httplib::Request& req, httplib::Response& res) {
+        auto uid = signedIn(req, res);
+        if (!uid) return;
+        auto body = authBody(req, res);
+        if (!body) return;
+        guarded(res, [&] {
+            std::string provider;
+            const engine::IdTokenClaims claims = providerIdentity(*body, provider);
+            auto db = s.store_->connection();
+            replyJson(res, 200, userJson(engine::AccountStore(*db).linkProvider(*uid, provider, claims.subject)));
+        });
+    }
+
+    void linkEmail(const httplib::Request& req, httplib::Response& res) {
+        auto uid = signedIn(req, res);
+        if (!uid) return;
+        auto body = authBody(req, res);
+        if (!body) return;
+        guarded(res, [&] {
+            auto db = s.store_->connection();
+            replyJson(res, 200, userJson(engine::AccountStore(*db).linkEmail(*uid, body->getString("email"), body->getString("password"))));
+        });
+    }
+
     void sendReset(const httplib::Request& req, httplib::Response& res) {
         auto body = authBody(req, res);
         if (!body) return;
@@ -435,6 +490,9 @@ GameServer::GameServer(ServerConfig config)
     http_->Post("/auth/signOut", [routes](const auto& req, auto& res) { routes->signOut(req, res); });
     http_->Post("/auth/updateProfile", [routes](const auto& req, auto& res) { routes->updateProfile(req, res); });
     http_->Post("/auth/delete", [routes](const auto& req, auto& res) { routes->deleteAccount(req, res); });
+    http_->Post("/auth/signInWithIdp", [routes](const auto& req, auto& res) { routes->signInWithIdp(req, res); });
+    http_->Post("/auth/linkIdp", [routes](const auto& req, auto& res) { routes->linkIdp(req, res); });
+    http_->Post("/auth/linkEmail", [routes](const auto& req, auto& res) { routes->linkEmail(req, res); });
     http_->Post("/auth/sendReset", [routes](const auto& req, auto& res) { routes->sendReset(req, res); });
     http_->Get("/auth/reset", [routes](const auto& req, auto& res) { routes->resetPage(req, res); });
     http_->Post("/auth/reset", [routes](const auto& req, auto& res) { routes->finishReset(req, res); });
@@ -477,6 +535,18 @@ void GameServer::stop() {
         http_->stop();
         listener_.join();
     }
+}
+
+engine::IdTokenVerifier GameServer::verifierFor(const std::string& provider) {
+    std::lock_guard guard(providersLock_);
+    engine::IdTokenRules& rules = config_.providers.at(provider);
+    if (rules.jwksUri.empty()) {
+        std::string error;
+        const auto endpoints = engine::discoverOidc(rules.issuer, error);
+        if (!endpoints) throw engine::AuthFailure(AuthError::of(AuthErrorCode::ServerError, provider + ": " + error));
+        rules.jwksUri = endpoints->jwks;
+    }
+    return engine::IdTokenVerifier(rules, jwks_);
 }
 
 int GameServer::rankNow() {

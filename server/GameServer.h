@@ -46,12 +46,16 @@ public:
 private:
     struct Routes;
     void rankingLoop();
+    // The checks of a provider's ID tokens, its key set found on first use.
+    engine::IdTokenVerifier verifierFor(const std::string& provider);
 
     ServerConfig config_;
     std::unique_ptr<ServerStore> store_;
     TokenSigner signer_;
     Mailer mailer_;
     DataRecovery recovery_;
+    std::shared_ptr<engine::JwksCache> jwks_ = std::make_shared<engine::JwksCache>();
+    std::mutex providersLock_;
     std::unique_ptr<httplib::Server> http_;
     std::thread listener_;
     std::thread ranking_;

@@ -10,6 +10,7 @@ const char* ServerConfig::usage() {
            "                [--outbox DIR | --smtp smtp://relay:25 --mail-from ADDR] [--public-url URL]\n"
            "                [--tls-cert FILE --tls-key FILE] [--token-seconds N] [--ranking-seconds N]\n"
            "                [--weekly-max N] [--madness-max N]\n"
+           "                [--google-issuer URL --google-client-id ID] [--facebook-issuer URL --facebook-client-id ID]\n"
            "zarnikel-server keygen --key-file FILE        makes a new signing key\n"
            "zarnikel-server rank [--database ...]          ranks every board now\n"
            "ZARNIKEL_STAFF_EMAIL=... zarnikel-server grant-staff [--database ...]\n"
@@ -43,6 +44,10 @@ std::optional<ServerConfig> ServerConfig::fromArguments(const std::vector<std::s
         {"--ranking-seconds", [&](const std::string& v) { long long n; return number(v, n) && n >= 0 && (config.rankingInterval = std::chrono::seconds(n), true); }},
         {"--weekly-max", [&](const std::string& v) { long long n; return number(v, n) && n > 0 && (config.rules.weeklyMax = n, true); }},
         {"--madness-max", [&](const std::string& v) { long long n; return number(v, n) && n > 0 && (config.rules.madnessMax = n, true); }},
+        {"--google-issuer", [&](const std::string& v) { config.providers["Google"].issuer = v; return !v.empty(); }},
+        {"--google-client-id", [&](const std::string& v) { config.providers["Google"].audience = v; return !v.empty(); }},
+        {"--facebook-issuer", [&](const std::string& v) { config.providers["Facebook"].issuer = v; return !v.empty(); }},
+        {"--facebook-client-id", [&](const std::string& v) { config.providers["Facebook"].audience = v; return !v.empty(); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         auto option = options.find(args[i]);
@@ -56,6 +61,11 @@ std::optional<ServerConfig> ServerConfig::fromArguments(const std::vector<std::s
         }
         ++i;
     }
+    for (const auto& [name, rules] : config.providers)
+        if (rules.issuer.empty() || rules.audience.empty()) {
+            error = name + " sign-in needs both its issuer and its client id";
+            return std::nullopt;
+        }
     return config;
 }
 

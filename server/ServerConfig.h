@@ -2,11 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AccessRules.h"
+#include "platform/cloud/IdTokenVerifier.h"
 
 namespace zarnikel::server {
 
@@ -25,6 +27,10 @@ struct ServerConfig {
     std::string publicUrl;  // how players reach this server, for reset links; default http://host:port
     std::chrono::seconds rankingInterval = std::chrono::minutes(5);  // zero: only on demand
     AccessRules rules;
+    // The OpenID providers whose ID tokens sign players in ("Google",
+    // "Facebook"): issuer and the game's client id; the key set's address
+    // comes from the issuer's discovery document when not given.
+    std::map<std::string, engine::IdTokenRules> providers;
 
     // "--name value" pairs; none when an argument is wrong (`error` says which).
     static std::optional<ServerConfig> fromArguments(const std::vector<std::string>& args, std::string& error);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/formats/Base64Url.h"
+
 namespace zarnikel::server {
 
 // Ed25519-signed ID tokens: "<payload>.<signature>", both base64url, the
@@ -32,7 +34,7 @@ private:
     std::string publicKey_;  // 32 bytes
 };
 
-std::string base64UrlEncode(const std::string& bytes);
-std::optional<std::string> base64UrlDecode(const std::string& text);
+using engine::base64UrlDecode;
+using engine::base64UrlEncode;
 
 }  // namespace zarnikel::server

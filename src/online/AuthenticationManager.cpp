@@ -46,6 +46,9 @@ void AuthenticationManager::start() {
 }
 
 void AuthenticationManager::onDestroy() {
+    // A browser sign-in still waiting is closed before the back end goes.
+    google_.reset();
+    facebook_.reset();
     if (connection_) {
         if (connection_->db) connection_->db->shutdown();
         if (connection_->auth) connection_->auth->shutdown();
@@ -70,7 +73,10 @@ void AuthenticationManager::startCloud(const std::function<CloudConnection()>& o
     }
     cloudReady = true;
     auth = connection_->auth.get();
-    post([this] { checkConnexionState(); });
+    post([this] {
+        checkConnexionState();
+        InitCallback();
+    });
 }
 
 void AuthenticationManager::post(std::function<void()> action) {
@@ -106,7 +112,9 @@ std::string AuthenticationManager::GetMail() const {
 void AuthenticationManager::checkConnexionState() {
     switch (storedProvider()) {
         case static_cast<int>(ConnexionKind::Mail): callReconnectWithMailPassword(); break;
-        default: break;  // Google and Facebook come back through their own flows; -1, 2, 4: nothing
+        // Never through the browser at start: from the account the back end kept.
+        case static_cast<int>(ConnexionKind::Google): signInAgainFromKept(ConnexionKind::Google); break;
+        default: break;  // Facebook comes back in InitCallback; -1, 2, 4: nothing
     }
 }
 
@@ -213,6 +221,7 @@ void AuthenticationManager::displayAuthObjectMessageOnCat(const std::string& mes
 
 void AuthenticationManager::failWithReport(const std::string& prefix, const engine::AuthError& error, bool analyse) {
     logs = prefix + error.name;
+    for (const std::string& more : error.also) logs += more;
     displayAuthObjectMessageOnCat(ERROR_COLOR_OPEN + logs + ERROR_COLOR_CLOSE);
     if (analyse && neighbours.analyseConnexionIssue) neighbours.analyseConnexionIssue(logs);
 }
@@ -238,15 +247,24 @@ void wipe(std::string& secret) {
 
 void AuthenticationManager::loginIsClicked(const std::string& email, std::string password) {
     if (!auth) return wipe(password);
+    engine::Ref<AuthenticationManager> self(this);
     if (isConnected) {
-        // Linking an address to an account signed in with another provider
-        // needs the provider sign-in; an e-mail account already has its address.
-        engine::Log::warning("sign-in: this account cannot take another e-mail address");
-        wipe(password);
+        // Signed in already: the address and password become a further way into this account.
+        startCall();
+        auth->linkEmail(email, std::move(password), [self, email](const engine::AuthService::Result& r) {
+            if (!self) return;
+            self->setWaitingCircleActiv(false);
+            if (cancelled(r)) return self->signOutUser(false);
+            if (!r.ok()) {
+                self->failWithReport("error Connexion:", r.error, true);
+                return self->signOutUser(false);
+            }
+            self->storeMail(email);
+            self->showOffConnexionKind(ConnexionKind::Mail, email);
+        });
         return;
     }
     startCall();
-    engine::Ref<AuthenticationManager> self(this);
     auth->signIn(email, std::move(password), [self, email](const engine::AuthService::Result& r) {
         if (!self) return;
         self->setWaitingCircleActiv(false);

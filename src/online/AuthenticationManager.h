@@ -10,6 +10,7 @@
 
 #include "board/GameOnline.h"
 #include "online/CloudConnection.h"
+#include "platform/auth/OidcSignIn.h"
 #include "platform/cloud/CloudOrder.h"
 #include "screens/PopupCatalogueLinks.h"
 #include "platform/core/Component.h"
@@ -28,7 +29,8 @@ class Sprite;
 }  // namespace engine
 
 // The one sign-in manager of the scene: signs the player in to the cloud
-// back end (e-mail and password here), signs out, deletes the account, and
+// back end (e-mail and password, Google, Facebook), links a further
+// credential to the signed-in account, signs out, deletes the account, and
 // says what went wrong on the cat while the title screen is shown. Back-end
 // completions arrive through the scene's dispatcher, so every effect on the
 // profile, the saves and the screens runs on the main thread.
@@ -113,6 +115,25 @@ public:
     void setWaitingCircleActiv(bool activ);
     void waitForConnect();
     void displayAuthObjectMessageOnCat(const std::string& text);
+
+    // Google and Facebook: OpenID Connect sign-in through the browser, the
+    // ID token checked by the game server. Each needs its client settings
+    // and the game server (the embedded accounts cannot check a token).
+    struct Credential {
+        std::string idToken;
+        std::string nonce;
+    };
+    void configureProviders(const engine::OidcClientConfig& google, const engine::OidcClientConfig& facebook);
+    bool providerAvailable(ConnexionKind kind) const;
+    engine::OidcSignIn* providerFlow(ConnexionKind kind) const;
+    void loginWithGoogle();
+    void OnGoogleAuthenticatedFinished(const engine::OidcOutcome& result);
+    void connectToFacebook();
+    void AuthCallback(const engine::OidcOutcome& loginResult);
+    void FacebookToCloud(const Credential& credential);
+    // The back end came up: a player who signed in through Facebook and whose
+    // sign-in the back end kept is signed in again.
+    void InitCallback();
 
     // E-mail and password.
     void loginIsClicked(const std::string& email, std::string password);
@@ -207,6 +228,10 @@ private:
     void storeMail(const std::string& email);
     void openLink(const std::string& path, const std::string& label);
     void endDeletion(const std::string& failure);
+    void providerSignIn(ConnexionKind kind, const Credential& credential);
+    void providerLink(ConnexionKind kind, const Credential& credential);
+    void speakCodeNames(const engine::AuthError& error);
+    void signInAgainFromKept(ConnexionKind kind);
     PlayerInfo* profile() const;
     int storedProvider() const;
     std::string text(const std::string& key) const;
@@ -236,5 +261,6 @@ private:
     LocalInfo* settings() const;
 
     std::optional<CloudConnection> connection_;
+    std::unique_ptr<engine::OidcSignIn> google_, facebook_;
     bool isInstance_ = false;
 };

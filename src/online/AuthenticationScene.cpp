@@ -93,14 +93,14 @@ AuthenticationManager& buildAuthentication(UiBuild& ui, engine::GameObject& hold
     ui.label(unlog, "Label", "", {0, 0.5f}, {170, 0}, {330, 80}, 26);
     ui.rect(unlog, "Picture", kRight, {-45, 0}, {70, 70});
     ui.image(*unlog.children()[1], engine::Color::white(), "ui/icons/user").raycastTarget = false;
-    unlogButton.onClick.addPersistentListener([] {
-        if (AuthenticationManager::Instance) AuthenticationManager::Instance->CancelConnexion();
-    });
+    // The signed-in panel opens the account card, where the player signs out.
+    unlogButton.onClick.addPersistentListener([] { openSignInPanel(); });
     unlog.setActive(false);
     manager.unlogButton = &unlog;
     for (const char* picture : {"ui/icons/share", "ui/icons/user", "ui/icons/phone", "ui/icons/mail"})
         manager.connectPictures.push_back(UiSprites::of(holder.scene()).get(picture));
 
+    manager.configureProviders(engine::OidcClientConfig::fromEnvironment("GOOGLE"), engine::OidcClientConfig::fromEnvironment("FACEBOOK"));
     auto poster = queue.sender();
     manager.startCloud([&storage, serverHost, poster] {
         return CloudConnection::open(storage, serverHost, [poster](engine::CloudDb::Action action) { poster.post(std::move(action)); });

@@ -12,6 +12,7 @@
 #include "board/Game.h"
 #include "board/Number.h"
 #include "board/PaintThumbnail.h"
+#include "cat/ButtonFeedCatBuild.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
 #include "cat/ComplexNewsManager.h"
@@ -20,6 +21,7 @@
 #include "cat/ItemManager.h"
 #include "cat/QuickCustoCat.h"
 #include "cat/QuickCustoCatBuild.h"
+#include "cat/SaveThisCatButton.h"
 #include "cat/ShopScreen.h"
 #include "cat/ShopScreenBuild.h"
 #include "data/ApplyRemoteConfigSettings.h"
@@ -343,6 +345,25 @@ engine::Toggle& optionsTab(UiBuild& ui, engine::ToggleGroup& group, const std::s
     return toggle;
 }
 
+// A small tab of the quick options showing a picture instead of a word.
+engine::Toggle& optionsIconTab(UiBuild& ui, engine::ToggleGroup& group, GameObject& panel, const std::string& name,
+                               const std::string& picture, Vec2 anchor, Vec2 position) {
+    GameObject& tab = ui.rect(panel, name, anchor, position, {90, 70});
+    engine::Image& outline = ui.image(tab, Color::white(), "ui/button_outline");
+    outline.type = engine::Image::Type::Sliced;
+    auto& toggle = tab.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &outline;
+    engine::Image& filled = ui.image(ui.stretch(tab, "Selected"), Color::white(), "ui/button");
+    filled.type = engine::Image::Type::Sliced;
+    filled.raycastTarget = false;
+    toggle.graphic = &filled;
+    engine::Image& icon = ui.image(ui.rect(tab, "Icon", kCenter, {0, 0}, {56, 56}), Color::white(), picture);
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    toggle.setGroup(&group);
+    return toggle;
+}
+
 // A page of the quick options in its frame; until its own content fills it,
 // it says what it will hold.
 engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::string& name, const std::string& key) {
@@ -350,7 +371,7 @@ engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::strin
     engine::Image& frame = ui.image(page, Color::white(), "ui/frame");
     frame.type = engine::Image::Type::Sliced;
     frame.raycastTarget = false;
-    ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
+    if (!key.empty()) ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
     return page;
 }
 
@@ -1140,12 +1161,19 @@ void GameScene::buildAll() {
     quickOptions->custoToggle = &optionsTab(ui, tabs, "CustoTab", "tab_custo", {20, -15});
     quickOptions->themeToggle = &optionsTab(ui, tabs, "ThemeTab", "tab_theme", {185, -15});
     quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
-    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "quick_custo_soon");
-    quickOptions->themeContent = &optionsPage(ui, optionsObject, "ThemeContent", "quick_theme_soon");
+    // The cat's and the theme tab share the customisation page.
+    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "");
     quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
-    for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
-        (*page)->setActive(false);
+    quickOptions->feedCatUI = &buildFeedCatPage(ui, optionsObject);
+    for (auto* page : {&quickOptions->chestUI, &quickOptions->pictureContent}) (*page)->setActive(false);
+    engine::Toggle& feedTab =
+        optionsIconTab(ui, tabs, optionsObject, "FeedTab", "Items/Food/food_sardine", kBottomLeft, {20, 15});
+    feedTab.onValueChanged.addPersistentListener(*quickOptions, [quickOptions](bool on) {
+        if (on) quickOptions->DisplayFeedCatContent();
+    });
+    quickOptions->pictureToggle =
+        &optionsIconTab(ui, tabs, optionsObject, "PhotoTab", "ui/icons/camera", kBottomRight, {-20, 15});
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
     MenuScreensBuild::quickSettingsTab(ui, optionsObject, *quickOptions, game);
@@ -1158,9 +1186,10 @@ void GameScene::buildAll() {
     quickCusto.displayMessage = [this](const std::string& text) {
         if (cat) cat->Speak(text, 2);
     };
-    quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
+    quickOptions->customizationUI = &quickCusto;
     quickCustoPanel = &quickCusto;
     savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
+    quickOptions->saveCatScript = savedLooks;
 
     const MenuScreensBuild::OptionsScreenButtons optionButtons =
         MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);

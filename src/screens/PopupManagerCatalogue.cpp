@@ -81,6 +81,8 @@ void PopupManager::initChestModule(int index) {
 }
 
 void PopupManager::displayPopupInfoConnexion() {
+    // Its button sits on the open connection panel: that popup gives way, or the text would not be said.
+    if (isPopupShown()) closePopupWithoutShowingCat();
     openWithOneButton(nullptr, text("info_connectedquilmar"), &PopupInfo::buttonOk, [this] { closePopupWithoutShowingCat(); });
 }
 

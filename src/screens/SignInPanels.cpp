@@ -1,7 +1,10 @@
 #include "screens/SignInPanels.h"
 
+#include "online/AuthenticationManager.h"
 #include "platform/ui/InputField.h"
+#include "screens/ConnexionLayerScript.h"
 #include "screens/ConnexionModule.h"
+#include "screens/IdCardHandler.h"
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
 #include "screens/RegistrationModule.h"
@@ -42,6 +45,18 @@ void openSignInPanel() {
     PopupManager* popups = PopupManager::instance();
     if (!popups || !popups->popupInfo || popups->isPopupShown()) return;
     popups->displayPopupInfo("", false);
+    GameObject& choice = *popups->popupInfo->connexionPanel;
+    // Signed in: the account card with the ways to link more; else the ways to sign in.
+    // Google and Facebook only where this run can check their tokens.
+    const AuthenticationManager* manager = AuthenticationManager::Instance;
+    const bool signedIn = manager && manager->isConnected;
+    using Kind = AuthenticationManager::ConnexionKind;
+    for (const char* name : {"SignedOut", "SignedIn"})
+        if (GameObject* group = choice.find(name)) group->setActive(signedIn == (std::string(name) == "SignedIn"));
+    for (auto [name, kind] : {std::pair{"GoogleSignIn", Kind::Google}, std::pair{"FacebookSignIn", Kind::Facebook}})
+        for (const char* group : {"SignedOut", "SignedIn"})
+            if (GameObject* holder = choice.find(group))
+                if (GameObject* button = holder->find(name)) button->setActive(manager && manager->providerAvailable(kind));
     showOnly(popups->popupInfo->connexionPanel);
 }
 
@@ -50,24 +65,70 @@ void buildSignInPanels(UiBuild& ui, PopupInfo& info) {
     if (!info.connexionPanel || !info.connexionModule || !info.registrationModule) return;
     GameObject& choice = *info.connexionPanel;
     engine::Ref<GameObject> mailForm = info.connexionModule, registration = info.registrationModule;
-    ui.button(choice, "MailSignIn", "signin_mail", kTop, {0, -60}, {420, 90}, [mailForm] { showOnly(mailForm); });
-    ui.button(choice, "Register", "signin_register", kTop, {0, -170}, {420, 90}, [registration] { showOnly(registration); });
+    auto google = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->loginWithGoogle();
+    };
+    auto facebook = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->connectToFacebook();
+    };
+    GameObject& out = ui.stretch(choice, "SignedOut");
+    ui.button(out, "MailSignIn", "signin_mail", kTop, {0, -10}, {420, 76}, [mailForm] { showOnly(mailForm); });
+    ui.button(out, "Register", "signin_register", kTop, {0, -96}, {420, 76}, [registration] { showOnly(registration); });
+    ui.button(out, "GoogleSignIn", "signin_google", kTop, {0, -182}, {420, 76}, google);
+    ui.button(out, "FacebookSignIn", "signin_facebook", kTop, {0, -268}, {420, 76}, facebook);
+
+    // The signed-in player's card, the sign-out, and further ways into the same account.
+    GameObject& in = ui.stretch(choice, "SignedIn");
+    GameObject& cardObject = ui.rect(in, "IdCard", kTopLeft, {20, -10}, {100, 100});
+    ui.image(cardObject, Color::white(), "ui/icons/user").raycastTarget = false;
+    auto& card = cardObject.addComponent<IdCardHandler>();
+    GameObject& frame = ui.stretch(cardObject, "Frame");
+    card.frame = &ui.image(frame, Color::white());
+    card.frame->raycastTarget = false;
+    card.UserName = &ui.label(in, "UserName", "", kTopLeft, {140, -10}, {300, 48}, 28);
+    card.UserMail = &ui.label(in, "UserMail", "", kTopLeft, {140, -62}, {360, 44}, 22);
+    card.resetEmailButton = &ui.button(in, "ResetPassword", "change_password", kTop, {-110, -125}, {280, 64}, [&card] { card.resetPassword(); });
+    ui.button(in, "SignOut", "sign_out", kTop, {150, -125}, {200, 64}, [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->CancelConnexion();
+    });
+    auto& infoButton = ui.iconButton(in, "Info", "question", kTopRight, {-10, -10}, {60, 60});
+    auto& layer = infoButton.gameObject().addComponent<ConnexionLayerScript>();
+    infoButton.onClick.addPersistentListener([&layer] { layer.popupInfoFunction(); });
+    ui.button(in, "MailSignIn", "link_mail", kTop, {0, -200}, {420, 64}, [mailForm] { showOnly(mailForm); });
+    ui.button(in, "GoogleSignIn", "signin_google", kTop, {-110, -274}, {200, 64}, google);
+    ui.button(in, "FacebookSignIn", "signin_facebook", kTop, {110, -274}, {200, 64}, facebook);
 
     auto& mail = info.connexionModule->addComponent<ConnexionModule>();
     field(ui, *info.connexionModule, "Email", "hint_mail", -50, Type::EmailAddress, [&mail](const std::string& t) { mail.changeEmail(t); });
     field(ui, *info.connexionModule, "Password", "hint_password", -130, Type::Password,
           [&mail](const std::string& t) { mail.changePassword(t); });
     ui.button(*info.connexionModule, "SignIn", "signin_button", kTop, {0, -230}, {300, 80}, [&mail] { mail.connectWithMailPassword(); });
+    ui.button(*info.connexionModule, "ForgotPassword", "forgot_password", kTop, {0, -318}, {480, 58}, [] {
+        if (PopupManager* popups = PopupManager::instance()) popups->displayPopupResetPanel();
+    });
+
+    // The reset panel: the address typed goes to the sign-in manager, which tells the answer.
+    if (info.resetModule) {
+        GameObject& reset = *info.resetModule;
+        ui.textKey(reset, "Title", "forgot_password", kTop, {0, -10}, {460, 50}, 30);
+        field(ui, reset, "Email", "hint_mail", -80, Type::EmailAddress, [](const std::string& t) {
+            if (AuthenticationManager::Instance) AuthenticationManager::Instance->updateMailReset(t);
+        });
+        ui.button(reset, "Send", "send_reset", kTop, {0, -170}, {300, 80}, [] {
+            if (AuthenticationManager::Instance) AuthenticationManager::Instance->resetPassword();
+        });
+    }
 
     auto& form = info.registrationModule->addComponent<RegistrationModule>();
     GameObject& panel = *info.registrationModule;
-    field(ui, panel, "Username", "hint_username", -10, Type::Standard, [&form](const std::string& t) { form.changeUsername(t); });
-    field(ui, panel, "Email", "hint_mail", -75, Type::EmailAddress, [&form](const std::string& t) { form.changeEmail(t); });
-    field(ui, panel, "Password", "hint_password", -140, Type::Password, [&form](const std::string& t) { form.changePassword1(t); });
-    field(ui, panel, "PasswordAgain", "hint_password_again", -205, Type::Password,
+    field(ui, panel, "Username", "hint_username", -5, Type::Standard, [&form](const std::string& t) { form.changeUsername(t); });
+    field(ui, panel, "Email", "hint_mail", -67, Type::EmailAddress, [&form](const std::string& t) { form.changeEmail(t); });
+    field(ui, panel, "Password", "hint_password", -129, Type::Password, [&form](const std::string& t) { form.changePassword1(t); });
+    field(ui, panel, "PasswordAgain", "hint_password_again", -191, Type::Password,
           [&form](const std::string& t) { form.changePassword2(t); });
-    form.userPolicyToggle = &ui.toggle(panel, "Policy", "accept_policy_toggle", {0, 1}, {20, -260}, {330, 50});
-    ui.button(panel, "PolicyLink", "see_policy", {1, 1}, {-80, -285}, {140, 50}, [&form] { form.seeUserPolicy(); });
-    form.registrationButton = &ui.button(panel, "Create", "create_account", kTop, {0, -345}, {300, 60},
+    // The policy's words take two lines in the longer languages.
+    form.userPolicyToggle = &ui.toggle(panel, "Policy", "accept_policy_toggle", {0, 1}, {20, -257}, {480, 70});
+    ui.button(panel, "PolicyLink", "see_policy", {1, 1}, {-20, -333}, {140, 54}, [&form] { form.seeUserPolicy(); });
+    form.registrationButton = &ui.button(panel, "Create", "create_account", kTop, {-80, -333}, {300, 54},
                                          [&form] { form.RegisterWithMailPassword(); });
 }

@@ -29,13 +29,16 @@ using engine::AuthErrorCode;
 
 const std::string CANARY = "Pw_Canary_123";
 
-enum class Op { SignUp, SignIn, Name, Reset, Delete };
+enum class Op { SignUp, SignIn, Name, Reset, Delete, Provider, LinkProvider, LinkEmail };
 
 // The embedded accounts with a scripted answer for the next call of a kind:
 // a named error, an error that names nothing, or a cancel.
+// Provider tokens are taken as the provider's id as they are (the game
+// server's checks of real tokens are tested against a loopback provider).
 class ScriptedAuthBackend : public engine::AuthBackend {
 public:
-    explicit ScriptedAuthBackend(std::shared_ptr<engine::AuthBackend> inner) : inner_(std::move(inner)) {}
+    ScriptedAuthBackend(std::shared_ptr<engine::AuthBackend> inner, std::shared_ptr<engine::SqliteConnection> file)
+        : inner_(std::move(inner)), file_(std::move(file)) {}
     std::map<Op, AuthError> failures;
     std::vector<std::string> resetMails;
 
@@ -61,6 +64,23 @@ public:
         check(Op::Delete);
         inner_->deleteAccount(s);
     }
+    engine::AuthSession signInWithProvider(const std::string& provider, const std::string& idToken, const std::string&) override {
+        check(Op::Provider);
+        engine::AccountStore accounts(*file_);
+        engine::AuthSession s;
+        s.user = accounts.signInWithProvider(provider, idToken, "");
+        s.refreshToken = accounts.issueRefreshToken(s.user.uid, std::chrono::hours(1));
+        return s;
+    }
+    engine::AuthUser linkProvider(const engine::AuthSession& s, const std::string& provider, const std::string& idToken,
+                                  const std::string&) override {
+        check(Op::LinkProvider);
+        return engine::AccountStore(*file_).linkProvider(s.user.uid, provider, idToken);
+    }
+    engine::AuthUser linkEmail(const engine::AuthSession& s, const std::string& e, const std::string& p) override {
+        check(Op::LinkEmail);
+        return inner_->linkEmail(s, e, p);
+    }
 
 private:
     void check(Op op) {
@@ -71,6 +91,7 @@ private:
         throw engine::AuthFailure(error);
     }
     std::shared_ptr<engine::AuthBackend> inner_;
+    std::shared_ptr<engine::SqliteConnection> file_;
 };
 
 // One run of the game's sign-in manager on a folder, with recorders for what
@@ -119,7 +140,7 @@ struct Harness {
         auto poster = queue.sender();
         manager->startCloud([this, poster] {
             auto file = engine::EmbeddedCloudBackend::openFile(folder.path() / "cloud.sqlite");
-            auto scripted = std::make_shared<ScriptedAuthBackend>(engine::makeEmbeddedAuthBackend(file));
+            auto scripted = std::make_shared<ScriptedAuthBackend>(engine::makeEmbeddedAuthBackend(file), file);
             backend = scripted.get();
             auto post = [poster](engine::CloudDb::Action a) { poster.post(std::move(a)); };
             CloudConnection c;
@@ -195,7 +216,7 @@ TEST(AuthenticationManager, EMailOutcomesLeaveTheStateTheTextsAndTheNodesTheTabl
     const AuthError wrong = AuthError::of(AuthErrorCode::WrongPassword, "wrong password");
     const AuthError taken = AuthError::of(AuthErrorCode::EmailAlreadyInUse, "taken");
     const AuthError badName = AuthError::of(AuthErrorCode::InvalidDisplayName, "bad name");
-    const AuthError nameless{static_cast<int>(AuthErrorCode::ServerError), "", "no detail"};
+    const AuthError nameless{static_cast<int>(AuthErrorCode::ServerError), "", "no detail", {}};
     const AuthError cancel = AuthError::of(AuthErrorCode::Cancelled, "cancelled");
     const Row rows[] = {
         {"sign-in succeeds", Op::SignIn, std::nullopt, true, true, 3, "", true, 0},
@@ -247,6 +268,138 @@ TEST(AuthenticationManager, EMailOutcomesLeaveTheStateTheTextsAndTheNodesTheTabl
         EXPECT_EQ(everythingStored(folder.path()).find(CANARY), std::string::npos);
         for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(CANARY), std::string::npos) << line.message;
     }
+}
+
+engine::OidcOutcome providerSaid(engine::OidcOutcome::Kind kind, const std::string& id) {
+    engine::OidcOutcome out;
+    out.kind = kind;
+    out.idToken = id;
+    out.nonce = "nonce";
+    return out;
+}
+
+enum class Before { SignedOut, Mail, Google };
+enum class Action { Google, Facebook, MailLink };
+
+struct ProviderRow {
+    const char* what;
+    Before before;
+    Action action;
+    engine::OidcOutcome::Kind browser;  // what the provider's page ended with
+    Op failing;                          // the back-end call that answers `answer`
+    std::optional<AuthError> answer;
+    bool title;
+    // Expected:
+    bool connected;
+    int provider;
+    std::vector<int> kinds;  // whatIsConnected entries set
+    std::vector<std::string> said;
+    int analysed;
+    const char* node;  // users/<uid>/<node> written, "" for none
+};
+
+TEST(AuthenticationManager, ProviderAndLinkOutcomesLeaveTheStateTheTextsAndTheNodesTheTableSays) {
+    using K = engine::OidcOutcome::Kind;
+    const AuthError a = AuthError::of(AuthErrorCode::InvalidToken, "a"), b = AuthError::of(AuthErrorCode::TokenExpired, "b");
+    AuthError ab = a;
+    ab.also = {b.name};
+    const AuthError nameless{static_cast<int>(AuthErrorCode::ServerError), "", "no detail", {}};
+    const AuthError cancel = AuthError::of(AuthErrorCode::Cancelled, "cancelled");
+    const AuthError taken = AuthError::of(AuthErrorCode::EmailAlreadyInUse, "taken");
+    const ProviderRow rows[] = {
+        {"Google signs in", Before::SignedOut, Action::Google, K::Success, Op::Provider, std::nullopt, true, true, 1, {1}, {}, 0, "Google"},
+        {"Google refused twice: the second is said last", Before::SignedOut, Action::Google, K::Success, Op::Provider, ab, true, false, 2, {}, {red(a.name), red(b.name)}, 0, ""},
+        {"Google refused in a level", Before::SignedOut, Action::Google, K::Success, Op::Provider, ab, false, false, 2, {}, {}, 0, ""},
+        {"Google refused naming nothing", Before::SignedOut, Action::Google, K::Success, Op::Provider, nameless, true, false, 2, {}, {red("")}, 0, ""},
+        {"Google call cancelled", Before::SignedOut, Action::Google, K::Success, Op::Provider, cancel, true, false, 2, {}, {}, 0, ""},
+        {"Google page closed", Before::SignedOut, Action::Google, K::Cancelled, Op::Provider, std::nullopt, true, false, 2, {}, {}, 0, ""},
+        {"Google page failed", Before::SignedOut, Action::Google, K::Failed, Op::Provider, std::nullopt, true, false, 2, {}, {}, 0, ""},
+        {"Facebook signs in", Before::SignedOut, Action::Facebook, K::Success, Op::Provider, std::nullopt, true, true, 0, {0}, {}, 0, "Facebook"},
+        {"Facebook refused twice", Before::SignedOut, Action::Facebook, K::Success, Op::Provider, ab, true, false, 2, {}, {red("Facebook error:InvalidTokenTokenExpired")}, 0, ""},
+        {"Facebook refused elsewhere", Before::SignedOut, Action::Facebook, K::Success, Op::Provider, ab, false, false, 2, {}, {}, 0, ""},
+        {"Facebook login refused", Before::SignedOut, Action::Facebook, K::Cancelled, Op::Provider, std::nullopt, true, false, 2, {}, {}, 0, ""},
+        {"Google linked to a mail account", Before::Mail, Action::Google, K::Success, Op::LinkProvider, std::nullopt, true, true, 1, {1, 3}, {}, 0, "Google"},
+        {"Google link refused", Before::Mail, Action::Google, K::Success, Op::LinkProvider, a, true, false, 3, {}, {red(a.name)}, 1, ""},
+        {"Facebook linked to a mail account", Before::Mail, Action::Facebook, K::Success, Op::LinkProvider, std::nullopt, true, true, 0, {0, 3}, {}, 0, "Facebook"},
+        {"Facebook link refused", Before::Mail, Action::Facebook, K::Success, Op::LinkProvider, a, true, false, 3, {}, {red("error Facebook:InvalidToken")}, 1, ""},
+        {"Facebook link cancelled", Before::Mail, Action::Facebook, K::Success, Op::LinkProvider, cancel, true, false, 3, {}, {}, 0, ""},
+        {"an address linked to a Google account", Before::Google, Action::MailLink, K::Success, Op::LinkEmail, std::nullopt, true, true, 3, {1, 3}, {}, 0, "Mail"},
+        {"address link refused", Before::Google, Action::MailLink, K::Success, Op::LinkEmail, taken, true, false, 1, {}, {red("error Connexion:EmailAlreadyInUse")}, 1, ""},
+        {"address link refused in a level", Before::Google, Action::MailLink, K::Success, Op::LinkEmail, taken, false, false, 1, {}, {}, 1, ""},
+    };
+    for (const ProviderRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        TempFolder folder;
+        engine::LogCapture log;
+        {
+            Harness h(folder, 2);
+            if (row.before == Before::Mail) h.registerPlayer();
+            if (row.before == Before::Google) {
+                h.manager->OnGoogleAuthenticatedFinished(providerSaid(K::Success, "google-7"));
+                h.settle([&] { return h.manager->isConnected && h.probes > 0; });
+            }
+            h.title = row.title;
+            h.spoken.clear();
+            h.analysed.clear();
+            const int savesBefore = h.saves, probesBefore = h.probes;
+            if (row.answer) h.backend->failures[row.failing] = *row.answer;
+            switch (row.action) {
+                case Action::Google: h.manager->OnGoogleAuthenticatedFinished(providerSaid(row.browser, "google-7")); break;
+                case Action::Facebook: h.manager->AuthCallback(providerSaid(row.browser, "facebook-9")); break;
+                case Action::MailLink: h.manager->loginIsClicked("tom@example.com", CANARY); break;
+            }
+            // Every answer of the back end saves (signed in, or signed out); a success then probes the save.
+            if (row.connected)
+                h.settle([&] { return h.probes > probesBefore; });
+            else if (row.browser == K::Success)
+                h.settle([&] { return h.saves > savesBefore; });
+            h.frames(0.3);
+
+            EXPECT_EQ(h.manager->isConnected, row.connected);
+            EXPECT_EQ(h.settings.authprovider, row.provider);
+            std::vector<int> kinds;
+            for (int k = 0; k < 4; ++k)
+                if (h.manager->whatIsConnected[k]) kinds.push_back(k);
+            EXPECT_EQ(kinds, row.kinds);
+            EXPECT_EQ(h.spoken, row.said);
+            EXPECT_EQ(static_cast<int>(h.analysed.size()), row.analysed);
+            // A page closed or failed at the provider changes nothing at all.
+            if (row.browser != K::Success) EXPECT_EQ(h.saves, savesBefore);
+            // The trail: replaced by a report on a failure, else what the login went through.
+            if (row.action == Action::Facebook && row.before == Before::SignedOut && !row.answer)
+                EXPECT_EQ(h.manager->logs, row.browser == K::Success ? "FB/NotCo/" : "FB/");
+            if (*row.node) {
+                const std::string expected = row.action == Action::MailLink ? "tom@example.com" : row.action == Action::Google ? "google-7" : "facebook-9";
+                EXPECT_EQ(h.node("users/" + h.uid() + "/" + row.node).asText(), expected);
+            }
+        }
+        EXPECT_EQ(everythingStored(folder.path()).find(CANARY), std::string::npos);
+        for (const auto& line : log.lines()) EXPECT_EQ(line.message.find(CANARY), std::string::npos) << line.message;
+    }
+}
+
+TEST(AuthenticationManager, AStoredGoogleOrFacebookProviderSignsInAgainFromTheKeptAccountWithoutTheBrowser) {
+    TempFolder folder;
+    {
+        Harness first(folder);
+        first.manager->AuthCallback(providerSaid(engine::OidcOutcome::Kind::Success, "facebook-9"));
+        first.settle([&] { return first.manager->isConnected && first.probes > 0; });
+        EXPECT_EQ(first.settings.authprovider, 0);
+    }
+    for (const int provider : {0, 1}) {
+        SCOPED_TRACE(provider);
+        Harness again(folder, provider);
+        again.frames(0.5);
+        // Facebook's identity is kept with the account; Google's is not linked to it.
+        EXPECT_EQ(again.manager->isConnected, provider == 0);
+        EXPECT_TRUE(again.opened.empty());
+        EXPECT_TRUE(again.spoken.empty());
+    }
+    // The embedded accounts check no provider token: the buttons stay hidden.
+    Harness embedded(folder);
+    embedded.manager->configureProviders({"https://issuer.test", "client", "openid"}, {"https://issuer.test", "client", "openid"});
+    EXPECT_FALSE(embedded.manager->providerAvailable(Kind::Google));
+    EXPECT_FALSE(embedded.manager->providerAvailable(Kind::Facebook));
 }
 
 TEST(AuthenticationManager, StartsSignedInAgainOnlyForAStoredMailProviderWithAKeptUser) {

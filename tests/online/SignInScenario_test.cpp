@@ -15,7 +15,10 @@
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
 #include "screens/RegistrationModule.h"
+#include "support/EnvironmentOverride.h"
 #include "support/RealTimeSteps.h"
+#include "support/RecordingLauncher.h"
+#include "support/TestIdentityProvider.h"
 #include "support/TestGame.h"
 #include "support/TestGameServer.h"
 #include "support/UiDriver.h"
@@ -44,6 +47,14 @@ void typeInto(TestGame& game, engine::GameObject& field, const std::string& text
     ::typeText(game.scene, text);
 }
 
+// A server with no downloads: the sample's text table (which lacks the sign-in
+// texts) would otherwise replace the built-in one at some moment of the test.
+TestGameServer::Options accountsOnly(const std::filesystem::path& emptyContent) {
+    TestGameServer::Options options;
+    options.content = emptyContent;
+    return options;
+}
+
 std::string everythingIn(const std::filesystem::path& root) {
     std::string all;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
@@ -55,7 +66,8 @@ std::string everythingIn(const std::filesystem::path& root) {
 }
 
 TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsAResetMail) {
-    auto server = std::make_unique<TestGameServer>();
+    TempFolder noContent;
+    auto server = std::make_unique<TestGameServer>(accountsOnly(noContent.path()));
     TempFolder folder;
     const std::string address = "tom@example.com";
     {
@@ -120,6 +132,64 @@ TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsARes
                                                       std::chrono::seconds(40)));
         EXPECT_EQ(again.catWords().find(DataContext::current().text("success_reset")), std::string::npos);
     }
+    EXPECT_EQ(everythingIn(folder.path()).find(CANARY), std::string::npos);
+}
+
+TEST(SignInScenario, APlayerSignsInWithGoogleFromTheTitleThenLinksAnAddressFromTheAccountCard) {
+    TestIdentityProvider google;
+    TempFolder noContent;
+    TestGameServer::Options options = accountsOnly(noContent.path());
+    options.providers = {{"Google", google.rules()}};
+    TestGameServer server(options);
+    zarnikel::testing::EnvironmentOverride environment;
+    environment.set("ZARNIKEL_GOOGLE_ISSUER", google.issuer().c_str());
+    environment.set("ZARNIKEL_GOOGLE_CLIENT_ID", TestIdentityProvider::CLIENT_ID);
+    environment.set("ZARNIKEL_FACEBOOK_ISSUER", nullptr);
+    auto browser = std::make_shared<FollowingBrowser>();
+    auto previous = engine::Application::setProcessLauncher(browser);
+    TempFolder folder;
+    {
+        TestGame game(folder.path(), {1080, 1920}, GameServer(server.url()));
+        ASSERT_TRUE(game.click(game.game->widgets.skipTutoButton, 6));
+        ASSERT_TRUE(game.shown(game.game->titleMenu()));
+        AuthenticationManager* manager = AuthenticationManager::Instance;
+
+        ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "ConnectButton")));
+        engine::GameObject& choice = *game.game->popups->popupInfo->connexionPanel;
+        // Facebook has no settings in this run: its button is not offered.
+        EXPECT_FALSE(choice.find("SignedOut")->find("FacebookSignIn")->activeInHierarchy());
+        ASSERT_TRUE(game.click(choice.find("SignedOut")->find("GoogleSignIn")->getComponent<engine::Button>()));
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return manager->unlogButton->activeInHierarchy(); }));
+        EXPECT_EQ(game.settings().authprovider, 1);
+        EXPECT_EQ(google.authorizations(), 1);
+
+        // The signed-in panel opens the account card; its e-mail button links an address.
+        game.game->popups->closePopupWithoutShowingCat();
+        ASSERT_TRUE(game.click(manager->unlogButton->getComponent<engine::Button>()));
+        engine::GameObject& signedIn = *choice.find("SignedIn");
+        ASSERT_TRUE(game.shown(&signedIn));
+        EXPECT_EQ(signedIn.find("UserMail")->getComponent<engine::Label>()->text, "Empty Email");
+        ASSERT_TRUE(game.click(signedIn.find("MailSignIn")->getComponent<engine::Button>()));
+        engine::GameObject& form = *game.game->popups->popupInfo->connexionModule;
+        ASSERT_TRUE(game.shown(&form));
+        typeInto(game, *form.find("Email"), "gina@example.com");
+        typeInto(game, *form.find("Password"), CANARY);
+        ASSERT_TRUE(game.click(form.find("SignIn")->getComponent<engine::Button>()));
+        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return game.settings().authprovider == 3; }));
+        EXPECT_TRUE(manager->isConnected && manager->whatIsConnected[1] && manager->whatIsConnected[3]);
+        EXPECT_EQ(manager->GetMail(), "gina@example.com");
+
+        // The card's information button tells what being signed in means.
+        game.game->popups->closePopupWithoutShowingCat();
+        game.runFor(1);
+        ASSERT_TRUE(game.click(manager->unlogButton->getComponent<engine::Button>()));
+        ASSERT_TRUE(game.click(signedIn.find("Info")->getComponent<engine::Button>()));
+        EXPECT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return game.catWords() == game.context.text("info_connectedquilmar"); },
+                                                      std::chrono::seconds(5)))
+            << game.catWords();
+    }
+    browser->settle();
+    engine::Application::setProcessLauncher(previous);
     EXPECT_EQ(everythingIn(folder.path()).find(CANARY), std::string::npos);
 }
 

@@ -22,6 +22,9 @@
 #include "platform/ui/TextMeasure.h"
 #include "platform/window/SdlBackend.h"
 #include "screens/LocalizedLabel.h"
+#include "screens/PopupInfo.h"
+#include "screens/PopupManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/ScreensManager.h"
 #include "screens/StatScreen.h"
 #include "support/EnvironmentOverride.h"
@@ -142,4 +145,52 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     const engine::GameObject* icon = board->children().front()->find("Icon");
     ASSERT_TRUE(icon);
     EXPECT_TRUE(holdsColour(*frame, icon->transform().worldRect(), kTick)) << "the done achievement's badge is drawn";
+}
+
+TEST(MenuScreensWindow, TheSignInPanelIsReadableInTheWindow) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.useDisplay(display.name());
+    TempFolder folder;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        first.game->saves->Save();
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1.5);
+    std::string whyNot;
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    engine::GameLoop loop(t.scene, *window);
+    PopupInfo& popup = *t.game->popups->popupInfo;
+    for (const char* form : {"choice", "e-mail form", "registration", "reset"}) {
+        SCOPED_TRACE(form);
+        const std::string which = form;
+        // Each form is reached from the open sign-in panel, as the player does.
+        openSignInPanel();
+        if (which == "e-mail form") t.game->popups->displayPopupEmailConnexion();
+        if (which == "registration") t.game->popups->displayPopupEmailRegistration();
+        if (which == "reset") t.game->popups->displayPopupResetPanel();
+        loop.runFor(2);
+        engine::GameObject& panel = which == "choice" ? *popup.connexionPanel
+                                    : which == "e-mail form" ? *popup.connexionModule
+                                    : which == "registration" ? *popup.registrationModule
+                                                              : *popup.resetModule;
+        ASSERT_TRUE(t.shown(&panel));
+        const std::optional<engine::Texture2D> frame = window->captureScreen();
+        ASSERT_TRUE(frame);
+        EXPECT_GT(colours(*frame), 12);
+        expectReadable(t, panel, form);
+        if (which == "choice") {
+            // Without a game server nor provider settings only the e-mail ways are offered.
+            EXPECT_FALSE(panel.find("GoogleSignIn")->activeInHierarchy());
+            EXPECT_TRUE(panel.find("MailSignIn")->activeInHierarchy());
+        }
+        t.game->popups->closePopupWithoutShowingCat();
+        loop.runFor(1);
+    }
 }

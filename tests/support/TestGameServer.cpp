@@ -27,6 +27,7 @@ TestGameServer::TestGameServer(Options options) {
     config.outbox = outbox();
     config.idTokenLifetime = options.tokenLifetime;
     config.rankingInterval = std::chrono::seconds(0);
+    config.providers = options.providers;
     server_ = std::make_unique<zarnikel::server::GameServer>(config);
     server_->start();
 }

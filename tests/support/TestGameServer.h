@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
         std::filesystem::path content;  // empty: the repository's sample content folder
         std::string database;           // set: this store instead of a fresh one (a second server on it)
         std::filesystem::path keyFile;  // set: share another server's key
+        std::map<std::string, engine::IdTokenRules> providers;  // the OpenID providers it takes tokens from
     };
     TestGameServer();
     explicit TestGameServer(Options options);

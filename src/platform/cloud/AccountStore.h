@@ -33,6 +33,14 @@ public:
     std::optional<AuthUser> user(const std::string& uid);
     void setDisplayName(const std::string& uid, const std::string& displayName);
 
+    // The account of this provider identity (a provider name such as
+    // "Google" and the player's id there); a first sign-in makes one.
+    AuthUser signInWithProvider(const std::string& provider, const std::string& subject, const std::string& displayName);
+    // CredentialAlreadyInUse when another account holds the identity.
+    AuthUser linkProvider(const std::string& uid, const std::string& provider, const std::string& subject);
+    // An address and password for an account that has none yet.
+    AuthUser linkEmail(const std::string& uid, const std::string& email, const std::string& password);
+
     // A new random refresh token for the user; only its digest is stored.
     std::string issueRefreshToken(const std::string& uid, std::chrono::seconds lifetime);
     AuthUser redeemRefreshToken(const std::string& token);
@@ -50,6 +58,7 @@ public:
 
 private:
     std::int64_t now() const;
+    AuthUser withProviders(AuthUser user);
     SqlConnection& db_;
 };
 

@@ -29,6 +29,13 @@ public:
     virtual void sendPasswordReset(const std::string& email) = 0;
     virtual void signOut(const std::string& refreshToken) = 0;
     virtual void deleteAccount(const AuthSession& session) = 0;
+    // An OpenID provider's ID token (checked by the server against the
+    // provider's keys and the attempt's nonce) signs in, making the account
+    // of that identity on its first use.
+    virtual AuthSession signInWithProvider(const std::string& provider, const std::string& idToken, const std::string& nonce) = 0;
+    virtual AuthUser linkProvider(const AuthSession& session, const std::string& provider, const std::string& idToken,
+                                  const std::string& nonce) = 0;
+    virtual AuthUser linkEmail(const AuthSession& session, const std::string& email, const std::string& password) = 0;
 };
 
 class SqliteConnection;

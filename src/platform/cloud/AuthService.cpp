@@ -93,6 +93,58 @@ void AuthService::updateDisplayName(const std::string& displayName, Done done) {
         std::move(done));
 }
 
+void AuthService::signInWithProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done) {
+    auto token = std::make_shared<std::string>(std::move(idToken));
+    run(
+        [this, provider, token, nonce] {
+            struct Wipe {
+                std::string& s;
+                ~Wipe() { wipe(s); }
+            } guard{*token};
+            const AuthSession session = backend_->signInWithProvider(provider, *token, nonce);
+            adopt(session);
+            return session.user;
+        },
+        std::move(done));
+}
+
+void AuthService::linkProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done) {
+    auto token = std::make_shared<std::string>(std::move(idToken));
+    run(
+        [this, provider, token, nonce] {
+            struct Wipe {
+                std::string& s;
+                ~Wipe() { wipe(s); }
+            } guard{*token};
+            return linked([&](const AuthSession& session) { return backend_->linkProvider(session, provider, *token, nonce); });
+        },
+        std::move(done));
+}
+
+void AuthService::linkEmail(const std::string& email, std::string password, Done done) {
+    auto secret = std::make_shared<std::string>(std::move(password));
+    run(
+        [this, email, secret] {
+            struct Wipe {
+                std::string& s;
+                ~Wipe() { wipe(s); }
+            } guard{*secret};
+            return linked([&](const AuthSession& session) { return backend_->linkEmail(session, email, *secret); });
+        },
+        std::move(done));
+}
+
+AuthUser AuthService::linked(const std::function<AuthUser(const AuthSession&)>& link) {
+    if (!idToken(false)) throw AuthFailure(AuthError::of(AuthErrorCode::NotSignedIn, "sign in first"));
+    std::lock_guard guard(lock_);
+    if (!session_) throw AuthFailure(AuthError::of(AuthErrorCode::NotSignedIn, "sign in first"));
+    const AuthUser user = link(*session_);
+    session_->user.email = user.email;
+    session_->user.providers = user.providers;
+    saveSession();
+    return session_->user;
+}
+
 void AuthService::sendPasswordReset(const std::string& email, Done done) {
     run(
         [this, email] {
@@ -190,6 +242,9 @@ void AuthService::saveSession() const {
     record.set("name", session_->user.name);
     record.set("email", session_->user.email);
     record.set("refreshToken", session_->refreshToken);
+    Json providers = Json::object();
+    for (const auto& [name, subject] : session_->user.providers) providers.set(name, subject);
+    record.set("providers", providers);
     std::filesystem::path temp = sessionFile_;
     temp += ".tmp";
     std::error_code ec;
@@ -217,8 +272,10 @@ void AuthService::loadSession() {
         return;
     }
     AuthSession session;
-    session.user = {parsed.value.getString("uid"), parsed.value.getString("name"), parsed.value.getString("email")};
+    session.user = {parsed.value.getString("uid"), parsed.value.getString("name"), parsed.value.getString("email"), {}};
     session.refreshToken = parsed.value.getString("refreshToken");
+    const Json providers = parsed.value.get("providers");
+    for (const std::string& name : providers.keys()) session.user.providers[name] = providers.getString(name);
     session_ = session;
 }
 

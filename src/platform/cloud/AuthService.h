@@ -38,6 +38,11 @@ public:
     void signIn(const std::string& email, std::string password, Done done);
     void updateDisplayName(const std::string& displayName, Done done);
     void sendPasswordReset(const std::string& email, Done done);
+    // An OpenID provider's ID token with the nonce of its attempt; the token is wiped once sent.
+    void signInWithProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done);
+    // Further credentials for the signed-in account.
+    void linkProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done);
+    void linkEmail(const std::string& email, std::string password, Done done);
     void deleteAccount(Done done);
     // At once: the user is gone here; the refresh token is revoked on the server afterwards.
     void signOut();
@@ -51,6 +56,7 @@ public:
 
 private:
     void run(std::function<AuthUser()> work, Done done);
+    AuthUser linked(const std::function<AuthUser(const AuthSession&)>& link);
     void adopt(const AuthSession& session);
     void forget();
     void saveSession() const;

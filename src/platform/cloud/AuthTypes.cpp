@@ -21,12 +21,15 @@ const char* authErrorName(AuthErrorCode code) {
         case AuthErrorCode::NetworkError: return "NetworkError";
         case AuthErrorCode::ServerError: return "ServerError";
         case AuthErrorCode::Cancelled: return "Cancelled";
+        case AuthErrorCode::CredentialAlreadyInUse: return "CredentialAlreadyInUse";
+        case AuthErrorCode::ProviderAlreadyLinked: return "ProviderAlreadyLinked";
+        case AuthErrorCode::ProviderUnavailable: return "ProviderUnavailable";
     }
     return "ServerError";
 }
 
 AuthErrorCode authErrorFromName(const std::string& name) {
-    for (int c = 0; c <= static_cast<int>(AuthErrorCode::Cancelled); ++c)
+    for (int c = 0; c <= static_cast<int>(AuthErrorCode::ProviderUnavailable); ++c)
         if (name == authErrorName(static_cast<AuthErrorCode>(c))) return static_cast<AuthErrorCode>(c);
     return AuthErrorCode::ServerError;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +23,12 @@ enum class AuthErrorCode {
     NetworkError = 12,
     ServerError = 13,
     Cancelled = 14,
+    // Another account already holds this provider identity or address.
+    CredentialAlreadyInUse = 15,
+    // The account already has a credential of this kind (an address, a Google identity).
+    ProviderAlreadyLinked = 16,
+    // The provider is not set up on this back end.
+    ProviderUnavailable = 17,
 };
 
 const char* authErrorName(AuthErrorCode code);
@@ -30,9 +38,11 @@ struct AuthError {
     int code = 0;
     std::string name;
     std::string message;
+    // The names of further errors of the same failure, in order.
+    std::vector<std::string> also;
 
     static AuthError of(AuthErrorCode code, std::string message) {
-        return {static_cast<int>(code), authErrorName(code), std::move(message)};
+        return {static_cast<int>(code), authErrorName(code), std::move(message), {}};
     }
     bool is(AuthErrorCode c) const { return code == static_cast<int>(c); }
 };
@@ -41,6 +51,8 @@ struct AuthUser {
     std::string uid;
     std::string name;
     std::string email;
+    // Provider name ("Google", "Facebook") -> the player's id at that provider.
+    std::map<std::string, std::string> providers;
 };
 
 // The rules both account stores apply to what a player types.

@@ -34,6 +34,16 @@ public:
     }
     void signOut(const std::string& refreshToken) override { accounts_.revokeRefreshToken(refreshToken); }
     void deleteAccount(const AuthSession& s) override { removeAccountEverywhere(*db_, s.user.uid); }
+    // Nobody can check a provider's token here: the game offers those sign-ins only with its server.
+    AuthSession signInWithProvider(const std::string& provider, const std::string&, const std::string&) override {
+        throw AuthFailure(AuthError::of(AuthErrorCode::ProviderUnavailable, provider + " sign-in needs the game server"));
+    }
+    AuthUser linkProvider(const AuthSession&, const std::string& provider, const std::string&, const std::string&) override {
+        throw AuthFailure(AuthError::of(AuthErrorCode::ProviderUnavailable, provider + " sign-in needs the game server"));
+    }
+    AuthUser linkEmail(const AuthSession& s, const std::string& email, const std::string& password) override {
+        return accounts_.linkEmail(s.user.uid, email, password);
+    }
 
 private:
     AuthSession session(const AuthUser& user) {

@@ -36,8 +36,7 @@ public:
     AuthUser updateDisplayName(const AuthSession& s, const std::string& displayName) override {
         Json body = Json::object();
         body.set("displayName", displayName);
-        const Json reply = post("updateProfile", body, s.idToken);
-        return {reply.getString("uid"), reply.getString("displayName"), reply.getString("email")};
+        return user(post("updateProfile", body, s.idToken));
     }
     void sendPasswordReset(const std::string& email) override {
         Json body = Json::object();
@@ -50,6 +49,18 @@ public:
         post("signOut", body, "");
     }
     void deleteAccount(const AuthSession& s) override { post("delete", Json::object(), s.idToken); }
+    AuthSession signInWithProvider(const std::string& provider, const std::string& idToken, const std::string& nonce) override {
+        return session(post("signInWithIdp", idpBody(provider, idToken, nonce), ""));
+    }
+    AuthUser linkProvider(const AuthSession& s, const std::string& provider, const std::string& idToken, const std::string& nonce) override {
+        return user(post("linkIdp", idpBody(provider, idToken, nonce), s.idToken));
+    }
+    AuthUser linkEmail(const AuthSession& s, const std::string& email, const std::string& password) override {
+        Json body = Json::object();
+        body.set("email", email);
+        body.set("password", password);
+        return user(post("linkEmail", body, s.idToken));
+    }
 
 private:
     Json post(const std::string& call, const Json& body, const std::string& idToken) {
@@ -64,15 +75,33 @@ private:
         const Json error = parsed.value.get("error");
         if (error.isObject()) {
             const AuthErrorCode code = authErrorFromName(error.getString("name"));
-            throw AuthFailure(AuthError::of(code, error.getString("message")));
+            AuthError failure = AuthError::of(code, error.getString("message"));
+            for (const Json& name : error.get("also").elements())
+                if (name.isString()) failure.also.push_back(name.asString());
+            throw AuthFailure(std::move(failure));
         }
         throw AuthFailure(AuthError::of(reply.status == 0 ? AuthErrorCode::NetworkError : AuthErrorCode::ServerError,
                                         reply.error.empty() ? "the server's reply cannot be read" : reply.error));
     }
 
+    static Json idpBody(const std::string& provider, const std::string& idToken, const std::string& nonce) {
+        Json body = Json::object();
+        body.set("provider", provider);
+        body.set("idToken", idToken);
+        body.set("nonce", nonce);
+        return body;
+    }
+
+    static AuthUser user(const Json& reply) {
+        AuthUser u{reply.getString("uid"), reply.getString("displayName"), reply.getString("email"), {}};
+        const Json providers = reply.get("providers");
+        for (const std::string& name : providers.keys()) u.providers[name] = providers.getString(name);
+        return u;
+    }
+
     static AuthSession session(const Json& reply) {
         AuthSession s;
-        s.user = {reply.getString("uid"), reply.getString("displayName"), reply.getString("email")};
+        s.user = user(reply);
         s.idToken = reply.getString("idToken");
         s.lifetime = std::chrono::milliseconds(reply.getInt64("expiresIn"));
         s.expires = std::chrono::steady_clock::now() + s.lifetime;

@@ -1,0 +1,7 @@
+#include "screens/ConnexionLayerScript.h"
+
+#include "screens/PopupManager.h"
+
+void ConnexionLayerScript::popupInfoFunction() {
+    if (PopupManager* popups = PopupManager::instance()) popups->displayPopupInfoConnexion();
+}
