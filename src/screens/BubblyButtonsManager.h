@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -17,6 +18,14 @@ class BubblyButtonsManager : public engine::Component {
 public:
     std::vector<engine::Ref<engine::GameObject>> bubblyObjects;  // each with an animator
     engine::RandomSource* random = nullptr;                      // none: the game's random source
+
+    // The scene's side: a holder over the whole of `parent` for one bubbly
+    // object, hidden until the manager shows it.
+    static engine::GameObject& holder(engine::GameObject& parent, const std::string& name);
+    // Lists the object (on its holder) with a pop-in animation: from nothing
+    // to a little over its size and back, played from the start each time.
+    void popIn(engine::GameObject& object);
+    static constexpr float POP_SECONDS = 0.35f;
 
 protected:
     void onEnable() override;

@@ -46,6 +46,7 @@
 #include "platform/storage/KeyValueStore.h"
 #include "platform/storage/Storage.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -60,6 +61,8 @@
 #include "screens/AppearWithBrushes.h"
 #include "screens/BrimselTimeLeft.h"
 #include "screens/BubblyButtonsManager.h"
+#include "screens/NewsPopupBuild.h"
+#include "screens/NewsWithSubText.h"
 #include "screens/ButtonDisplayGallery.h"
 #include "screens/shareOnSocialMedia.h"
 #include "screens/ChestContentText.h"
@@ -483,8 +486,9 @@ engine::Prefab galleryButtonTemplate() {
         gallery.filledImage = &ui.image(fill, Color(1, 1, 1, 0.4f), "ui/gauge_fill");
         gallery.filledImage->type = engine::Image::Type::Filled;
         gallery.filledImage->raycastTarget = false;
-        gallery.title = &ui.label(object, "Title", "", kCenter, {0, 15}, {120, 40}, 24);
-        gallery.starsNumbers = &ui.label(object, "Stars", "", kCenter, {0, -30}, {120, 30}, 20);
+        // Two lines for a locked gallery's words, the stars below them.
+        gallery.title = &ui.label(object, "Title", "", kCenter, {0, 14}, {124, 60}, 20);
+        gallery.starsNumbers = &ui.label(object, "Stars", "", kCenter, {0, -38}, {120, 30}, 20);
         button.onClick.addPersistentListener(gallery, [&gallery] { gallery.Action(); });
     };
     return prefab;
@@ -744,13 +748,13 @@ void GameScene::buildAll() {
         display.newLevelsIndicator = &mark;
         return &display;
     };
-    s.basicPaintingsButton = entry("BasicGallery", "menu_classic", 250, [] { ScreensManager::instance->DisplayBasicGallerySelection(); },
+    s.basicPaintingsButton = entry("BasicGallery", "menu_classic", 270, [] { ScreensManager::instance->DisplayBasicGallerySelection(); },
                                    false, false);
-    s.yearPaintingsButton = entry("YearsGallery", "menu_years", 120, [] { ScreensManager::instance->DisplayYearsGallerySelection(); },
+    s.yearPaintingsButton = entry("YearsGallery", "menu_years", 140, [] { ScreensManager::instance->DisplayYearsGallerySelection(); },
                                   true, false);
-    s.frescoPaintingsButton = entry("FrescoGallery", "menu_fresco", -10,
+    s.frescoPaintingsButton = entry("FrescoGallery", "menu_fresco", 10,
                                     [] { ScreensManager::instance->DisplayFrescoGallerySelection(); }, false, true);
-    s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -140, [this] { title->DisplayBrimselMenu(); },
+    s.brimselPaintingsButton = entry("WeeklyGallery", "menu_brimsel", -135, [this] { title->DisplayBrimselMenu(); },
                                      true, false);
     s.brimselPaintingsButton->isLockedByWeekDownload = true;
     widgets.basicGallery = s.basicPaintingsButton->gameObject().getComponent<engine::Button>();
@@ -779,9 +783,17 @@ void GameScene::buildAll() {
     content->events.SynchroFailed = [entryOf](Constants_quilmar::PAINTING_GROUP group) {
         if (ButtonDisplayGallery* entry = entryOf(group)) entry->SynchroFailed();
     };
-    s.brimselTitle = &ui.label(s.brimselPaintingsButton->gameObject(), "WeeklyTitle", "", kBottom, {0, 10}, {300, 30}, 20);
-    GameObject& countdown = ui.rect(s.brimselPaintingsButton->gameObject(), "Countdown", kBottom, {0, -20}, {200, 30});
-    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {300, 30}, 20);
+    // The weekly button is taller: its title above, the week's line and the
+    // countdown below it, all inside the button.
+    GameObject& weekly = s.brimselPaintingsButton->gameObject();
+    weekly.transform().sizeDelta = {480, 130};
+    engine::Transform& weeklyTitle = s.brimselPaintingsButton->title->transform();
+    weeklyTitle.anchorMin = weeklyTitle.anchorMax = weeklyTitle.pivot = kTop;
+    weeklyTitle.sizeDelta = {460, 62};
+    weeklyTitle.setAnchoredPosition({0, -6});
+    s.brimselTitle = &ui.label(weekly, "WeeklyTitle", "", kBottom, {0, 34}, {440, 28}, 20);
+    GameObject& countdown = ui.rect(weekly, "Countdown", kBottom, {0, 6}, {440, 28});
+    engine::Label& countdownLabel = ui.label(countdown, "Time", "", kCenter, {0, 0}, {440, 28}, 20);
     auto& timeLeft = countdownLabel.gameObject().addComponent<BrimselTimeLeft>();
     timeLeft.timeLeftTxt = &countdownLabel;
     timeLeft.server = content->server;
@@ -844,18 +856,26 @@ void GameScene::buildAll() {
     // the madness mode on the second; then the madness menu.
     GameObject& playMenu = screenPanel(ui, screensRoot, "PlayMenu", true, mask, canvasObject);
     const ModeCarouselBuild::Pages modes = ModeCarouselBuild::build(ui, playMenu);
+    // Its buttons pop in one after another each time the menu shows.
+    auto& bubbly = playMenu.addComponent<BubblyButtonsManager>();
+    bubbly.random = settings_.random;
     engine::Button& classicGalleries =
-        ui.button(modes.classic, "ClassicGalleries", "menu_classic", kCenter, {0, 100}, {480, 110},
-                  [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
+        ui.button(BubblyButtonsManager::holder(modes.classic, "ClassicGalleries"), "ClassicGalleries", "menu_classic",
+                  kCenter, {0, 100}, {480, 110}, [] { ScreensManager::instance->DisplayBasicGallerySelection(); });
     auto& randomClassic = playMenu.addComponent<RandomClassicHandler>();
     randomClassic.ClassicPaintingsImage = &classicGalleries.gameObject();
-    randomClassic.randomClassicButton = &ui.iconButton(modes.classic, "RandomClassic", "question", kCenter, {245, 100},
-                                                       {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
-                                             .gameObject();
+    randomClassic.randomClassicButton =
+        &ui.iconButton(BubblyButtonsManager::holder(modes.classic, "RandomClassic"), "RandomClassic", "question",
+                       kCenter, {245, 100}, {110, 110}, [] { ScreensManager::instance->playRandomClassicLevel(); })
+             .gameObject();
     randomClassic.randomClassicButton->setActive(false);
     ui.textKey(modes.madness, "MadnessText", "madness_mode_text", kCenter, {0, 190}, {620, 120}, 28);
-    ui.button(modes.madness, "Madness", "menu_madness", kCenter, {0, 40}, {480, 110},
-              [] { ScreensManager::instance->DisplayMadnessMenu(false); });
+    engine::Button& madnessButton =
+        ui.button(BubblyButtonsManager::holder(modes.madness, "Madness"), "Madness", "menu_madness", kCenter, {0, 40},
+                  {480, 110}, [] { ScreensManager::instance->DisplayMadnessMenu(false); });
+    for (GameObject* button : {&classicGalleries.gameObject(), randomClassic.randomClassicButton.get(),
+                               &madnessButton.gameObject()})
+        bubbly.popIn(*button);
     s.playMenu = &playMenu;
     s.madnessMenu = &screenPanel(ui, screensRoot, "MadnessMenu", true, mask, canvasObject);
 
@@ -863,12 +883,17 @@ void GameScene::buildAll() {
     GameObject& galleryScreen = screenPanel(ui, screensRoot, "GalleryMenu", true, mask, canvasObject);
     auto& galleryScroll = galleryScreen.addComponent<engine::ScrollRect>();
     ui.image(galleryScreen, Color::clear());
+    // The rows beside the one shown are clipped at the screen's edge until scrolled in.
+    galleryScreen.addComponent<engine::Mask>().showMaskGraphic = false;
     GameObject& galleryContent = ui.rect(galleryScreen, "Content", kCenter, {0, 0}, {700, 900});
     galleryContent.transform().pivot = {0, 0.5f};
     auto& galleryLayout = galleryContent.addComponent<engine::HorizontalLayoutGroup>();
     galleryLayout.childForceExpandWidth = false;
     galleryLayout.childForceExpandHeight = false;
     galleryLayout.spacing = 40;
+    // The scroll view holds its content to the screen's edges: a margin
+    // each side centres the first and the last row.
+    galleryLayout.padding = {30, 30, 0, 0};
     galleryContent.addComponent<engine::ContentSizeFitter>().horizontalFit =
         engine::ContentSizeFitter::FitMode::PreferredSize;
     galleryScroll.content = &galleryContent;
@@ -939,8 +964,6 @@ void GameScene::buildAll() {
 
     // The other menu screens: plain panels their own subsystems fill.
     s.optionsMenu = &screenPanel(ui, screensRoot, "OptionsMenu", true, mask, canvasObject);
-    widgets.redownloadButton = &ui.button(*s.optionsMenu, "RedownloadButton", "redownload_levels", kBottom, {100, 70},
-                                          {520, 90}, [] { ScreensManager::instance->RedownloadAllLevels(); });
     GameObject& stats = screenPanel(ui, screensRoot, "StatScreen", true, mask, canvasObject);
     s.statScreen = &stats;
     GameObject& statDetails = ui.stretch(stats, "StatDetails");
@@ -1232,7 +1255,12 @@ void GameScene::buildAll() {
     savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
     quickOptions->saveCatScript = savedLooks;
 
-    MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
+    const MenuScreensBuild::OptionsScreenButtons optionButtons =
+        MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
+    widgets.redownloadButton = optionButtons.redownload;
+    widgets.reimportButton = optionButtons.reimport;
+    widgets.supportMailButton = optionButtons.supportMail;
+    widgets.supportBackupButton = optionButtons.supportBackup;
 
     // Popup background, the cat's layer, the popup panel.
     GameObject& popupBG = ui.stretch(canvasObject, "PopupBG");
@@ -1329,6 +1357,22 @@ void GameScene::buildAll() {
         if (p && p->popupInfo && p->popupInfo->chestWonUI && p->popupInfo->chestWonUI->activeSelf()) p->closePopup();
     });
 
+    // The separate news popup: the event's picture, or the madness tooltip's.
+    NewsWithSubText& newsPanel = NewsPopupBuild::build(ui, canvasObject);
+    popups->popupNews = &newsPanel.gameObject();
+    if (!content->server.host().empty()) newsPanel.newsPageAddress = content->server.host() + items->newsUri;
+    newsPanel.currentPicture = [this] { return items->newsImage; };
+    GameObject& tooltip = ui.rect(newsPanel.gameObject(), "MadnessTooltip", kCenter, {0, 0}, {0, 0});
+    tooltip.setActive(false);  // only holds the tooltip's picture
+    popups->temporaryNews = &ui.image(tooltip, Color::white(), "news/madness_tooltip");
+    popups->setNewsImage = [this, &newsPanel](const std::shared_ptr<engine::Sprite>& picture) {
+        items->newsImage = picture;
+        if (newsPanel.picture) newsPanel.picture->sprite = picture;
+    };
+    items->newsHooks.showNewsPopup = [this](const std::shared_ptr<engine::Sprite>&) {
+        if (popups) popups->displayPopupNews("");
+    };
+
     // The speaking cat over the popup panel: a popup's words are the cat's.
     catCanvas.setAsLastSibling();
 
@@ -1368,8 +1412,9 @@ void GameScene::buildAll() {
         if (AuthenticationManager::Instance) AuthenticationManager::Instance->chooseOnlineSave();
     });
     popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
-    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
-    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
+    popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -5}, {90, 90}), Color::white());
+    // Each drop's odds and the names of its items: small, to hold every item of the catalogue.
+    popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kTop, {0, -100}, {500, 280}, 17);
 
     // The coin confirmation buys from the customisation shop's page.
     if (screens->shop && screens->shop->custoShopScreen) popups->shop = screens->shop->custoShopScreen.get();

@@ -108,7 +108,8 @@ public:
         engine::Ref<engine::Button> basicGallery, yearsGallery, frescoGallery, weeklyGallery, playButton;
         engine::Ref<engine::Button> continueButton, deleteContinueButton, optionsButton, shopButton;
         engine::Ref<engine::Button> backButton, pauseButton, undoButton, quickOptionsButton, personnalButton;
-        engine::Ref<engine::Button> replayButton, redownloadButton;
+        engine::Ref<engine::Button> replayButton, redownloadButton, reimportButton;
+        engine::Ref<engine::Button> supportMailButton, supportBackupButton;  // five taps on the options title show them
         engine::Ref<engine::Button> popupOk, popupNo, popupCancel, popupNext, pauseRestart, pauseQuit;
         engine::Ref<engine::Button> shareButton;
         // The sign-in's waiting circle, on the popup's sign-in panel; hidden until a sign-in shows it.

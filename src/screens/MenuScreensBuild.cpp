@@ -1,6 +1,8 @@
 #include "screens/MenuScreensBuild.h"
 
 #include "board/Game.h"
+#include "screens/BugReport.h"
+#include "screens/ButtonProgress.h"
 #include "screens/OptionHideHint.h"
 #include "screens/OptionScreen.h"
 #include "screens/OptionShowGrid.h"
@@ -59,16 +61,33 @@ void quickSettingsTab(UiBuild& ui, GameObject& panel, Options& options, Game* ga
     options.nameText->alignment = engine::TextAlignment::Center;
 }
 
-void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* board, BoardUI* boardUI,
-                   GameObject* experienceBar) {
+OptionsScreenButtons optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* board, BoardUI* boardUI,
+                                   GameObject* experienceBar) {
     ui.image(screen, Color(1, 0.97f, 0.94f, 1)).raycastTarget = true;
-    ui.textKey(screen, "Title", "menu_options", kTop, {0, -180}, {700, 80}, 48).alignment =
-        engine::TextAlignment::Center;
-    GameObject& column = ui.rect(screen, "Switches", kTop, {0, -270}, {700, 950});
+    engine::Label& title = ui.textKey(screen, "Title", "menu_options", kTop, {0, -180}, {700, 80}, 48);
+    title.alignment = engine::TextAlignment::Center;
+
+    // The support corner: five taps on the title reveal the support's two
+    // buttons, on the left above the cat, until the screen is left.
+    OptionsScreenButtons buttons;
+    GameObject& support = ui.rect(screen, "SupportButtons", kTopLeft, {20, -290}, {230, 200});
+    support.setActive(false);
+    auto& report = title.gameObject().addComponent<BugReport>();
+    report.bugButton = &support;
+    title.raycastTarget = true;
+    title.gameObject().addComponent<engine::Button>().onClick.addPersistentListener(
+        report, [&report] { report.IncrementBugReportCounter(); });
+    buttons.supportMail = &ui.button(support, "MailSupport", "support_mail", kTop, {0, 0}, {230, 90},
+                                     [&report] { report.SendEMailToSingleRecipient(); });
+    buttons.supportBackup = &ui.button(support, "Backup", "support_backup", kTop, {0, -110}, {230, 90},
+                                       [&report] { report.launchPopBackup(); });
+
+    // The switches stand right of the cat, who sits in the lower left corner.
+    GameObject& column = ui.rect(screen, "Switches", kTopRight, {-20, -270}, {480, 790});
     float y = 0;
     auto row = [&](const char* name, const char* key) -> engine::Toggle& {
-        engine::Toggle& toggle = ui.toggle(column, name, key, kTop, {0, y}, {620, 84});
-        y -= 100;
+        engine::Toggle& toggle = ui.toggle(column, name, key, kTop, {0, y}, {480, 78});
+        y -= 88;
         return toggle;
     };
 
@@ -110,6 +129,33 @@ void optionsScreen(UiBuild& ui, GameObject& screen, Options& options, Board* boa
                                                                   [](bool on) { OptionScreen::setShareData(on); });
     privacy.targetAdsToggle->onValueChanged.addPersistentListener(privacy,
                                                                   [](bool on) { OptionScreen::setTargetAds(on); });
+
+    // Below the switches: the old save's reimport, and the full re-download,
+    // which takes everything downloaded away first and so asks to be held.
+    engine::Button& reimport = ui.button(screen, "ReimportButton", "option_reimport_save", kBottomRight, {-20, 150},
+                                         {480, 80});
+    auto& reimportSave = reimport.gameObject().addComponent<ReimportOldSaveButton>();
+    reimport.onClick.addPersistentListener(reimportSave, [&reimportSave] { reimportSave.ReimportSave(); });
+    reimport.gameObject().addComponent<SoundElement>();
+    buttons.reimport = &reimport;
+    engine::Button& redownload = ui.button(screen, "RedownloadButton", "hold_to_redownload", kBottomRight,
+                                           {-20, 50}, {480, 80});
+    GameObject& fill = ui.stretch(redownload.gameObject(), "HoldFill");
+    fill.setSiblingIndex(0);
+    engine::Image& fillImage = ui.image(fill, Color(0.31f, 0.78f, 0.47f, 0.6f), "ui/button");
+    fillImage.type = engine::Image::Type::Filled;
+    fillImage.fillMethod = engine::Image::FillMethod::Horizontal;
+    fillImage.fillAmount = 0;
+    fillImage.raycastTarget = false;
+    if (GameObject* label = redownload.gameObject().find("Label"))
+        if (auto* text = label->getComponent<engine::Label>()) text->fontSize = 26;
+    auto& hold = redownload.gameObject().addComponent<ButtonProgress>();
+    hold.m_FillImage = &fillImage;
+    hold.m_ResolutionEvent.addPersistentListener(hold, [] {
+        if (ScreensManager::instance) ScreensManager::instance->RedownloadAllLevels();
+    });
+    buttons.redownload = &redownload;
+    return buttons;
 }
 
 }  // namespace MenuScreensBuild

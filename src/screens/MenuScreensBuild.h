@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
+#include "platform/ui/Button.h"
 
 class Board;
 class BoardUI;
@@ -17,9 +19,16 @@ namespace MenuScreensBuild {
 // The settings page of the quick options, its tab toggle and the panel's message line.
 void quickSettingsTab(UiBuild& ui, engine::GameObject& panel, Options& options, Game* game);
 
+// The options screen's buttons a player uses.
+struct OptionsScreenButtons {
+    engine::Ref<engine::Button> supportMail, supportBackup;  // revealed by five taps on the title
+    engine::Ref<engine::Button> reimport, redownload;         // the redownload acts once held
+};
+
 // The options screen: sound and music, battery saver, coin hints, painting
-// grid, notch, and the privacy switches.
-void optionsScreen(UiBuild& ui, engine::GameObject& screen, Options& options, Board* board, BoardUI* boardUI,
+// grid, notch, the privacy switches, the support corner, the old save's
+// reimport and the full re-download.
+OptionsScreenButtons optionsScreen(UiBuild& ui, engine::GameObject& screen, Options& options, Board* board, BoardUI* boardUI,
                    engine::GameObject* experienceBar);
 
 // The statistics screen: its main page (header, figures, footer buttons)

@@ -14,3 +14,8 @@ bool NewsWithSubText::OpenUrl() {
     }
     return engine::Application::openURL(newsPageAddress);
 }
+
+void NewsWithSubText::onEnable() {
+    if (!picture || !currentPicture) return;
+    if (std::shared_ptr<engine::Sprite> shown = currentPicture()) picture->sprite = std::move(shown);
+}

@@ -56,6 +56,8 @@ public:
     engine::Ref<engine::Image> chestImage;
     engine::Ref<engine::Label> chestContentDescription;
     engine::Ref<engine::Image> temporaryNews;
+    // Puts a picture into the item manager's news picture, which the news popup shows.
+    std::function<void(const std::shared_ptr<engine::Sprite>&)> setNewsImage;
 
     // The chest-won panel's logic (ChestWon); none: the panel shows only the title.
     ChestWon* chestWon = nullptr;

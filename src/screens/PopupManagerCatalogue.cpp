@@ -99,7 +99,10 @@ void PopupManager::displayPopupNewsGoodByeTwitter() {
 
 void PopupManager::displayPopupNews(const std::string&) { show(popupNews, true); }
 
-void PopupManager::displayPopupNewsMadnessTooltip() { show(popupNews, true); }
+void PopupManager::displayPopupNewsMadnessTooltip() {
+    if (setNewsImage && temporaryNews && temporaryNews->sprite) setNewsImage(temporaryNews->sprite);
+    show(popupNews, true);
+}
 
 void PopupManager::closePopupNews() { show(popupNews, false); }
 

@@ -84,13 +84,19 @@ engine::Button& UiBuild::iconButton(engine::GameObject& parent, const std::strin
 engine::Toggle& UiBuild::toggle(engine::GameObject& parent, const std::string& name, const std::string& text,
                                 engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     engine::GameObject& o = rect(parent, name, anchor, position, size);
-    auto& background = image(o, engine::Color::white(), "ui/checkbox_off");
+    // The row is a plate the whole of which takes the tap; its box sits at
+    // the left, an empty frame when off, with the tick drawn over it when on.
+    auto& plate = image(o, engine::Color(1, 1, 1, 0.85f), "ui/tile");
+    plate.type = engine::Image::Type::Sliced;
     auto& toggle = o.addComponent<engine::Toggle>();
-    toggle.targetGraphic = &background;
-    engine::GameObject& check = rect(o, "Checkmark", {0, 0.5f}, {10, 0}, {size.y - 20, size.y - 20});
+    toggle.targetGraphic = &plate;
+    const float box = size.y - 12;
+    engine::GameObject& frame = rect(o, "Box", {0, 0.5f}, {6, 0}, {box, box});
+    image(frame, engine::Color::white(), "ui/checkbox_off").raycastTarget = false;
+    engine::GameObject& check = stretch(frame, "Checkmark");
     toggle.graphic = &image(check, engine::Color::white(), "ui/checkbox_on");
-    check.getComponent<engine::Image>()->raycastTarget = false;
-    if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {size.y / 2, 0}, {size.x - size.y, size.y}, 28);
+    toggle.graphic->raycastTarget = false;
+    if (!text.empty()) textKey(o, "Label", text, {0.5f, 0.5f}, {size.y / 2, 0}, {size.x - size.y - 12, size.y}, 28);
     return toggle;
 }
 

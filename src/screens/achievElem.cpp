@@ -21,10 +21,14 @@ void showKey(const engine::Ref<engine::Label>& label, const std::string& key) {
 }  // namespace
 
 void achievElem::awake() {
-    if (sprites.size() != static_cast<std::size_t>(Constants_quilmar::ACHIEVEMENTS_NUMBER)) {
+    // Loaded once for every row of the scene; a scene built again (or
+    // another one in the same run) takes its own pictures.
+    UiSprites& pictures = UiSprites::of(scene());
+    if (sprites.size() != static_cast<std::size_t>(Constants_quilmar::ACHIEVEMENTS_NUMBER) ||
+        sprites.front() != pictures.get("Achievements/0")) {
         sprites.clear();
         for (int id = 0; id < Constants_quilmar::ACHIEVEMENTS_NUMBER; ++id)
-            sprites.push_back(UiSprites::of(scene()).get("Achievements/" + std::to_string(id)));
+            sprites.push_back(pictures.get("Achievements/" + std::to_string(id)));
     }
     // An unfinished achievement has no reward to open: its chest stays hidden
     // until the row is filled as complete.

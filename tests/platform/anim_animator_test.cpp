@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/particles/ParticleSystem.h"
@@ -94,6 +95,41 @@ TEST(Animator, PlayingAStateItLacksIsRefused) {
     a.frame();
     EXPECT_EQ(bare.currentState(), "y");
     EXPECT_EQ(bare.firedTriggers(), std::vector<std::string>{"x"});
+}
+
+// A clip with a scale curve pops its object in: the scale follows the keys
+// in straight lines and holds the last one; an animator that does not keep
+// its state plays the clip again from the start each time it is enabled.
+TEST(Animator, AScaleCurvePopsTheObjectInAgainAtEachEnable) {
+    Scene scene;
+    GameObject& button = scene.createObject("button");
+    auto pop = std::make_shared<AnimatorController>();
+    pop->defaultState = "pop";
+    pop->states = {{"pop", 0.4f, false, {{0, 0}, {0.2f, 1.2f}, {0.4f, 1}}}};
+    Animator& animator = button.addComponent<Animator>();
+    animator.keepStateOnDisable = false;
+    animator.controller = pop;
+    const struct {
+        float time, scale;
+    } curve[] = {{0.1f, 0.6f}, {0.2f, 1.2f}, {0.3f, 1.1f}, {0.4f, 1}, {1.0f, 1}};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        animator.setEnabled(false);
+        button.transform().localScale = {0, 0, 1};
+        animator.setEnabled(true);
+        float at = 0;
+        for (const auto& key : curve) {
+            while (at < key.time - 1e-4f) {
+                scene.step(0.05f);
+                at += 0.05f;
+            }
+            EXPECT_NEAR(button.transform().localScale.x, key.scale, 1e-3f) << key.time;
+            EXPECT_NEAR(button.transform().localScale.y, key.scale, 1e-3f) << key.time;
+        }
+        EXPECT_FLOAT_EQ(button.transform().localScale.z, 1) << "the depth is left alone";
+    }
+    EXPECT_FLOAT_EQ(AnimatorController::sample({}, 1), 0);
+    EXPECT_FLOAT_EQ(AnimatorController::sample({{0.5f, 3}}, 0), 3);
 }
 
 TEST(ParticleSystem, EmitsAtItsRateWithinItsCapAndStops) {

@@ -75,6 +75,36 @@ TEST(SceneLifecycle, ActiveSelfAndActiveInHierarchy) {
     EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.enable", "c.disable"}));
 }
 
+// A parent's component that hides a child, and switches that child's
+// component off, while the parent goes away: the child is told it is
+// disabled, and so is told again when it is enabled later.
+TEST(SceneLifecycle, AChildHiddenWhileItsParentGoesIsDisabledAndLaterEnabledAgain) {
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject& parent = scene.createObject("parent");
+    GameObject& child = scene.createObject("child", &parent);
+    auto& recorder = child.addComponent<Recorder>(&log);
+    struct Hider : Component {
+        GameObject* child = nullptr;
+        Component* part = nullptr;
+        void onDisable() override {
+            part->setEnabled(false);
+            child->setActive(false);
+        }
+    };
+    auto& hider = parent.addComponent<Hider>();
+    hider.child = &child;
+    hider.part = &recorder;
+    log.clear();
+    parent.setActive(false);
+    EXPECT_EQ(without(log, "update"), (std::vector<std::string>{"child.disable"}));
+    parent.setActive(true);
+    child.setActive(true);
+    log.clear();
+    recorder.setEnabled(true);
+    EXPECT_EQ(without(log, "update"), (std::vector<std::string>{"child.enable"}));
+}
+
 TEST(SceneLifecycle, UpdatesRunInCreationOrder) {
     std::vector<std::string> log;  // outlives the scene, which logs as it closes
     Scene scene;

@@ -3,6 +3,7 @@
 // every language, and no text key shown in place of its text.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -15,6 +16,8 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/window/SdlBackend.h"
@@ -25,6 +28,7 @@
 #include "screens/ScreensManager.h"
 #include "screens/StatScreen.h"
 #include "support/EnvironmentOverride.h"
+#include "support/ReadableLabels.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
@@ -36,48 +40,11 @@ using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
-const LanguageStructClass* rowOf(const TextDataSO& table, const std::string& key) {
-    for (const LanguageStructClass& row : table.listOfLanguageStruct)
-        if (row.Name == key) return &row;
-    return nullptr;
-}
-
 // Every shown label of the screen fits its box (in each language for a text
 // key), lies on the screen and shows no raw key.
 void expectReadable(TestGame& t, engine::GameObject& screen, const std::string& where) {
-    const TextDataSO& table = *t.game->content->defaultTextDataSO;
-    std::set<std::string> keys;
-    for (const LanguageStructClass& row : table.listOfLanguageStruct) keys.insert(row.Name);
-    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
     int checked = 0;
-    for (engine::Label* label : screen.getComponentsInChildren<engine::Label>(false)) {
-        if (label->text.empty()) continue;
-        const std::string name = where + " " + label->gameObject().name();
-        EXPECT_FALSE(keys.count(label->text)) << name << " shows the key " << label->text;
-        const engine::Rect box = label->transform().worldRect();
-        // A row scrolled out of its view is clipped, not shown.
-        const engine::Mask* viewport = nullptr;
-        for (engine::GameObject* up = label->gameObject().parent(); up && !viewport; up = up->parent())
-            viewport = up->getComponent<engine::Mask>();
-        const engine::Rect shownIn = viewport ? viewport->transform().worldRect() : onScreen;
-        if (viewport && !zarnikel::testing::rectsOverlap(box, shownIn)) continue;
-        if (!viewport) EXPECT_TRUE(zarnikel::testing::rectInside(box, onScreen)) << name << " is off the screen: " << box.x << "," << box.y << " " << box.width << "x" << box.height;
-        std::vector<std::string> texts{label->text};
-        if (auto* localized = label->gameObject().getComponent<LocalizedLabel>())
-            if (const LanguageStructClass* row = rowOf(table, localized->key))
-                texts = {row->Fr, row->En, row->Sp, row->Ge, row->Du, row->No};
-        const std::string shown = label->text;
-        for (const std::string& words : texts) {
-            label->text = words;
-            const engine::Vec2 size = label->transform().rectSize();
-            const engine::Vec2 needed = engine::preferredTextSize(*label, size.x);
-            EXPECT_GT(needed.y, 0) << "the fonts measure text";
-            EXPECT_LE(needed.x, size.x + 0.5f) << name << ": " << words;
-            EXPECT_LE(needed.y, size.y + 0.5f) << name << ": " << words;
-            ++checked;
-        }
-        label->text = shown;
-    }
+    EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, screen, &checked)) << where;
     EXPECT_GT(checked, 5) << where;
 }
 
@@ -90,6 +57,21 @@ int colours(const engine::Texture2D& shot) {
             seen.insert((std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b);
         }
     return static_cast<int>(seen.size());
+}
+
+// The check box's dark frame and the green of its tick.
+const engine::Color32 kOutline{0x3D, 0x2C, 0x2E, 255};
+const engine::Color32 kTick{0x5F, 0xB0, 0x4C, 255};
+
+bool holdsColour(const engine::Texture2D& shot, const engine::Rect& r, engine::Color32 colour) {
+    int near = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            if (x < 0 || y < 0 || x >= shot.width() || y >= shot.height()) continue;
+            const engine::Color32 p = shot.getPixel32(x, y);
+            if (std::abs(p.r - colour.r) + std::abs(p.g - colour.g) + std::abs(p.b - colour.b) < 40) ++near;
+        }
+    return near > 20;
 }
 
 }  // namespace
@@ -116,11 +98,12 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     window->attach(t.scene);
     engine::GameLoop loop(t.scene, *window);
     ScreensManager& screens = *t.game->screens;
+    std::optional<engine::Texture2D> frame;
     auto shot = [&](engine::GameObject& screen, const char* where) {
         loop.runFor(2.5);  // the panel has slid in and its parts have popped
         ASSERT_TRUE(t.shown(&screen)) << where;
         engine::LayoutRebuilder::forceRebuildLayoutImmediate(screen);
-        const std::optional<engine::Texture2D> frame = window->captureScreen();
+        frame = window->captureScreen();
         ASSERT_TRUE(frame) << where;
         EXPECT_EQ(frame->width(), 1080);
         EXPECT_GT(colours(*frame), 12) << where << " draws its texts and pictures";
@@ -129,6 +112,22 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
 
     screens.DisplayOptionMenu();
     shot(*screens.optionsMenu, "options");
+    // The cat in its corner covers no switch and no button; a switch shows
+    // its box whether on (the green tick) or off (the empty frame).
+    const engine::Rect cat = zarnikel::testing::catRect(*t.game->cat);
+    for (engine::Selectable* control : screens.optionsMenu->getComponentsInChildren<engine::Selectable>(false))
+        EXPECT_FALSE(zarnikel::testing::rectsOverlap(control->transform().worldRect(), cat))
+            << "the cat covers " << control->gameObject().name();
+    int on = 0, off = 0;
+    for (engine::Toggle* toggle : screens.optionsMenu->getComponentsInChildren<engine::Toggle>(false)) {
+        const engine::Rect box = toggle->gameObject().find("Box")->transform().worldRect();
+        const bool isOn = toggle->isOn();
+        (isOn ? on : off)++;
+        EXPECT_TRUE(holdsColour(*frame, box, kOutline)) << toggle->gameObject().name() << " shows its box's frame";
+        EXPECT_EQ(holdsColour(*frame, box, kTick), isOn) << toggle->gameObject().name() << " ticked exactly when on";
+    }
+    EXPECT_GT(on, 0);
+    EXPECT_GT(off, 0);
     screens.CloseScreen(screens.optionsMenu.get(), true);
     screens.displayStatMenu();
     shot(*screens.statScreen, "statistics");
@@ -142,6 +141,10 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     EXPECT_TRUE(zarnikel::testing::rectInside(board->children().front()->transform().worldRect(),
                                               rows->transform().worldRect()))
         << "the first row shows at the top of the list";
+    // The first achievement is done: its row shows its badge, the green of a tick.
+    const engine::GameObject* icon = board->children().front()->find("Icon");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(holdsColour(*frame, icon->transform().worldRect(), kTick)) << "the done achievement's badge is drawn";
 }
 
 TEST(MenuScreensWindow, TheSignInPanelIsReadableInTheWindow) {

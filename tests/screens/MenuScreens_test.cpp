@@ -97,6 +97,15 @@ TEST(MenuScreens, StatisticsAndAchievementsShowThePlayersCareerAndTheBackKeyLead
         EXPECT_EQ(row(6)->poucentage->text, "37.50%");
         EXPECT_EQ(row(6)->achievName->text, t.context.text("Achievements_title_7"));
         EXPECT_FALSE(row(6)->chestButton->gameObject().activeInHierarchy());
+        // A complete row wears its achievement's own badge, in full colour;
+        // an unfinished one keeps the faded template picture.
+        const auto& badge = row(0)->achievIcon->sprite;
+        ASSERT_TRUE(badge && badge->texture());
+        EXPECT_EQ(badge->name(), "Achievements/0");
+        EXPECT_EQ(badge->texture()->width(), 128) << "the drawn badge, not a placeholder";
+        EXPECT_EQ(row(0)->achievIcon->color, engine::Color::white());
+        EXPECT_NE(row(6)->achievIcon->sprite, achievElem::sprites[6]);
+        EXPECT_LT(row(6)->achievIcon->color.a, 1);
         // MASTER follows the basic gallery's stars while its gift is closed.
         EXPECT_EQ(t.profile().achievementsArray[Achievements::MASTER].currentValue,
                   std::min(12, t.profile().achievementsArray[Achievements::MASTER].thresholdValue));

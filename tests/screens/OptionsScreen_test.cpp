@@ -2,6 +2,9 @@
 // tab of the quick options, as a player changes them: by clicks.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "board/Game.h"
 #include "cat/CatAvatar.h"
 #include "data/LocalInfo.h"
@@ -113,6 +116,62 @@ TEST(OptionsScreen, PrivacySwitchesAreStoredAndSaved) {
     EXPECT_TRUE(again.settings().sellDataAds);
     EXPECT_FALSE(again.settings().consentAds);
     EXPECT_TRUE(again.settings().didAsk);
+}
+
+// The options screen's support corner and its buttons, as a player finds
+// them: five taps on the title reveal the support's buttons (the backup
+// dialog behind one), the reimport offers its dialog, and the full
+// re-download runs only once its button is held, never on a plain tap.
+TEST(OptionsScreen, FiveTapsRevealTheSupportAndTheReDownloadWaitsForAHold) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    ASSERT_TRUE(openOptionsScreen(t));
+    engine::GameObject& screen = *t.game->screens->optionsMenu;
+    engine::GameObject& title = *screen.find("Title");
+    engine::GameObject& support = *t.game->widgets.supportBackupButton->gameObject().parent();
+    for (int tap = 1; tap <= 4; ++tap) ASSERT_TRUE(click(t.scene, title)) << tap;
+    EXPECT_FALSE(t.shown(&support)) << "four taps show nothing";
+    ASSERT_TRUE(click(t.scene, title));
+    EXPECT_TRUE(t.shown(&support));
+    ASSERT_TRUE(t.click(t.game->widgets.supportBackupButton));
+    t.runFor(0.5);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.catWords(), "Warning : only click OK if you are following Instruction from support");
+    ASSERT_TRUE(t.click(t.game->widgets.popupCancel));
+    t.runFor(0.5);
+    EXPECT_FALSE(t.popupShown());
+
+    ASSERT_TRUE(t.click(t.game->widgets.reimportButton));
+    t.runFor(0.5);
+    EXPECT_TRUE(t.popupShown());
+    EXPECT_EQ(t.catWords(), t.context.text("info_reinitOldSave"));
+    ASSERT_TRUE(t.click(t.game->widgets.popupCancel));
+    t.runFor(0.5);
+
+    // A stored story bundle: the re-download deletes the folder first.
+    const std::filesystem::path stories = t.root / "StoryDataFolder";
+    std::filesystem::create_directories(stories);
+    std::ofstream(stories / "story1") << "bundle";
+    engine::Button& redownload = *t.game->widgets.redownloadButton;
+    ASSERT_TRUE(t.click(&redownload));
+    t.runFor(1);
+    EXPECT_TRUE(std::filesystem::exists(stories)) << "a tap does not re-download";
+    const engine::Vec2 centre = screenCenter(redownload.gameObject());
+    pressAt(t.scene, centre);
+    t.runFor(0.3);
+    releaseAt(t.scene, centre);
+    t.runFor(1);
+    EXPECT_TRUE(std::filesystem::exists(stories)) << "let go before the fill is full";
+    pressAt(t.scene, centre);
+    t.runFor(1.2);
+    EXPECT_FALSE(std::filesystem::exists(stories)) << "held to the end";
+    releaseAt(t.scene, centre);
+
+    // Leaving the screen hides the support again; it takes five new taps.
+    t.back(1);
+    EXPECT_FALSE(support.activeSelf());
 }
 
 // The settings tab of the quick options: a switch clicks and the cat says it,

@@ -12,6 +12,8 @@ void drawBonuses(PictureSink& out);      // board/bonus/: coins and the objects 
 void drawUi(PictureSink& out);           // ui/: buttons, panels, toggles, stars, badges, icons
 void drawBackgrounds(PictureSink& out);  // backgrounds/
 void drawCat(PictureSink& out);          // cat/: the parts every cat shares, the bubble, effects
+void drawAchievements(PictureSink& out);  // Achievements/: one badge per achievement id
+void drawNews(PictureSink& out);          // news/: the news popup's own pictures
 // The pictures the data files name: cats and their parts, items, themes, chests.
 void drawCatalogue(PictureSink& out, const AssetRefs& refs);
 

@@ -147,6 +147,8 @@ int main(int argc, char** argv) {
     pictures::drawUi(out);
     pictures::drawBackgrounds(out);
     pictures::drawCat(out);
+    pictures::drawAchievements(out);
+    pictures::drawNews(out);
     pictures::drawCatalogue(out, *refs);
     out.writeBorders();
     std::cout << out.saved().size() << " pictures in " << sprites.string() << ", " << out.borders().size()

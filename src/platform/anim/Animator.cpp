@@ -1,7 +1,9 @@
 #include "platform/anim/Animator.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 
 namespace engine {
 
@@ -59,6 +61,26 @@ void Animator::enterDefaultIfNeeded() {
 void Animator::enter(const std::string& state, float normalizedTime) {
     current_ = state;
     normalizedTime_ = normalizedTime;
+    applyCurves();
+}
+
+void Animator::applyCurves() {
+    if (!controller) return;
+    const auto* state = controller->findState(current_);
+    if (!state || state->scale.empty()) return;
+    float t = normalizedTime_;
+    if (state->loop) t -= static_cast<float>(static_cast<int>(t));
+    const float value = AnimatorController::sample(state->scale, t * state->length);
+    Vec3& scale = transform().localScale;
+    scale.x = value;
+    scale.y = value;
+}
+
+void Animator::onEnable() {
+    if (keepStateOnDisable) return;
+    entered_ = false;
+    pendingTriggers_.clear();
+    enterDefaultIfNeeded();
 }
 
 bool Animator::conditionsHold(const AnimatorController::Transition& transition) const {
@@ -99,7 +121,7 @@ void Animator::update() {
     enterDefaultIfNeeded();
     if (const auto* state = controller->findState(current_); state && state->length > 0)
         normalizedTime_ += scene().time().deltaTime * speed / state->length;
-    tryTransitions();
+    if (!tryTransitions()) applyCurves();
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
     float speed = 1;
+    // False: enabled again, the animator starts over from its default state
+    // (a pop-in plays each time its object shows).
+    bool keepStateOnDisable = true;
 
     void setTrigger(const std::string& name);
     void resetTrigger(const std::string& name);
@@ -58,11 +61,14 @@ public:
     void clearHistory() { history_.clear(); }
 
 protected:
+    void onEnable() override;
     void update() override;
 
 private:
     void enterDefaultIfNeeded();
     void enter(const std::string& state, float normalizedTime);
+    // The current clip's curves written to the object at its current time.
+    void applyCurves();
     bool conditionsHold(const AnimatorController::Transition& transition) const;
     bool tryTransitions();
 

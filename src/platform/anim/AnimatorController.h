@@ -12,10 +12,20 @@ namespace engine {
 // set, its parameter conditions hold and, if it waits for it, the clip has
 // played to its exit time.
 struct AnimatorController {
+    // A value of the clip at a time (seconds from the clip's start); between
+    // two keys the value moves in a straight line.
+    struct Keyframe {
+        float time = 0;
+        float value = 0;
+    };
+
     struct State {
         std::string name;
         float length = 1;   // seconds at speed 1
         bool loop = false;  // starts over at its end (the normalised time keeps counting); else holds its last frame
+        // The clip's curve of the object's scale (x and y alike); none: the
+        // clip leaves the scale alone.
+        std::vector<Keyframe> scale;
     };
 
     struct Condition {
@@ -40,6 +50,8 @@ struct AnimatorController {
     std::string defaultState;
 
     const State* findState(const std::string& name) const;
+    // A curve's value at `time` seconds: the first key's before it, the last key's after it.
+    static float sample(const std::vector<Keyframe>& curve, float time);
 };
 
 }  // namespace engine

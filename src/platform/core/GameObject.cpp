@@ -26,6 +26,13 @@ void GameObject::setActive(bool active) {
 // Walks the subtree that changed state. Callbacks may reshape the hierarchy,
 // so every step re-checks that the object still has the state being spread.
 void GameObject::propagateActivation(bool becomingActive) {
+    // A child a component hides from its onDisable was shown when this began:
+    // it is disabled with the rest, or its components would stay marked as
+    // enabled and never hear their next onEnable.
+    std::vector<Ref<GameObject>> wereShown;
+    if (!becomingActive)
+        for (GameObject* child : children_)
+            if (child->activeSelf_) wereShown.emplace_back(child);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (destroyed() || activeInHierarchy() != becomingActive) return;
         Component& c = *components_[i];
@@ -47,10 +54,11 @@ void GameObject::propagateActivation(bool becomingActive) {
             }
         }
     }
-    std::vector<Ref<GameObject>> snapshot(children_.begin(), children_.end());
+    std::vector<Ref<GameObject>> snapshot =
+        becomingActive ? std::vector<Ref<GameObject>>(children_.begin(), children_.end()) : std::move(wereShown);
     for (auto& ref : snapshot) {
         GameObject* child = ref.get();
-        if (!child || child->parent_ != this || !child->activeSelf_) continue;
+        if (!child || child->parent_ != this || (becomingActive && !child->activeSelf_)) continue;
         if (destroyed() || activeInHierarchy() != becomingActive) return;
         child->propagateActivation(becomingActive);
     }
