@@ -129,6 +129,22 @@ std::optional<DezOva> DezOva::fromArchive(const engine::ContentArchive& archive,
     if (!(readPicture(archive, record, "corner", kit.corner, error) &&
           readPicture(archive, record, "frame", kit.frame, error)))
         return std::nullopt;
+    const std::string named[] = {kit.Box.sprite, kit.Cat.sprite, kit.Collar.sprite, kit.Hat.sprite, kit.Theme.sprite,
+                                 kit.Glasses.sprite, kit.Cat.cat, kit.Cat.ear_l, kit.Cat.ear_r, kit.Cat.nose,
+                                 kit.Cat.body, kit.Cat.paw_l, kit.Cat.paw_r, look.headerSprite, look.frameSprite,
+                                 look.labelSprite};
+    for (const std::string& name : named) {
+        if (name.empty() || kit.pictures.contains(name)) continue;
+        const std::vector<std::uint8_t>* bytes = archive.entry(name + ".png");
+        if (!bytes) continue;
+        engine::PngDecodeResult picture = engine::decodePng(*bytes);
+        if (!picture) {
+            fail(error, "the kit's picture " + name + " does not read: " + picture.error);
+            return std::nullopt;
+        }
+        kit.pictures[name] =
+            engine::Sprite::create(std::make_shared<engine::Texture2D>(std::move(*picture.texture)), {0.5f, 0.5f}, 100, name);
+    }
     return kit;
 }
 

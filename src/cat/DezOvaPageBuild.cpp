@@ -1,0 +1,76 @@
+#include "cat/DezOvaPageBuild.h"
+
+#include "cat/CustomisationShopScreen.h"
+#include "cat/DezOvaStand.h"
+#include "platform/ui/ToggleGroup.h"
+#include "screens/UiBuild.h"
+
+using engine::GameObject;
+
+namespace {
+
+// Under the header and the back button, above the page's buttons and the cat.
+constexpr engine::Vec2 STAND_SIZE{480, 1000};
+constexpr float STAND_TOP = -300;
+
+DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x, int identifier,
+                        CustomisationShopScreen& custo, engine::ToggleGroup& tryOns) {
+    GameObject& object = ui.rect(page, name, kTop, {x, STAND_TOP}, STAND_SIZE);
+    auto& stand = object.addComponent<DezOvaStand>();
+    stand.dezovaStandIdentifier = identifier;
+    stand.custoshop = &custo;
+    stand.frameImage = &ui.image(object, engine::Color::white(), "ui/panel");
+    stand.frameImage->type = engine::Image::Type::Sliced;
+    stand.frameImage->raycastTarget = false;
+
+    GameObject& corner = ui.rect(object, "Corner", kTopLeft, {0, 0}, {110, 110});
+    stand.cornerImage = &ui.image(corner, engine::Color::white());
+    stand.cornerImage->raycastTarget = false;
+
+    stand.specialShadow = &ui.label(object, "NameShadow", "", kTop, {3, -43}, {440, 70}, 42);
+    stand.nameText = &ui.label(object, "Name", "", kTop, {0, -40}, {440, 70}, 42);
+    stand.specialShadow->color.a = 0.35f;
+    stand.descriptionText = &ui.label(object, "Description", "", kTop, {0, -120}, {440, 110}, 26);
+    stand.datelimitText = &ui.label(object, "DateLimit", "", kTop, {0, -235}, {440, 50}, 24);
+
+    GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -300}, {380, 380});
+    stand.kitkatFrame = &ui.image(frame, engine::Color::white());
+    stand.kitkatFrame->type = engine::Image::Type::Sliced;
+    stand.kitkatFrame->raycastTarget = false;
+    stand.previewPlace = &ui.rect(frame, "PreviewCat", kCenter, {0, -40}, {320, 320});
+
+    GameObject& priceGroup = ui.rect(object, "PriceGroup", kTop, {0, -720}, {300, 70});
+    ui.image(ui.rect(priceGroup, "Coin", kLeft, {10, 0}, {60, 60}), engine::Color::white(), "ui/currency/coin")
+        .raycastTarget = false;
+    stand.priceText = &ui.label(priceGroup, "Price", "", kLeft, {80, 0}, {210, 70}, 40);
+    stand.priceObject = &priceGroup;
+    GameObject& owned = ui.rect(object, "Owned", kTop, {0, -720}, {300, 70});
+    ui.image(ui.rect(owned, "Check", kLeft, {10, 0}, {60, 60}), engine::Color::white(), "ui/checkbox_on")
+        .raycastTarget = false;
+    ui.textKey(owned, "Label", "dezova_owned", kLeft, {80, 0}, {210, 70}, 32);
+    owned.setActive(false);
+    stand.checkmark = &owned;
+
+    engine::Toggle& tryOn = ui.toggle(object, "TryOn", "dezova_try", kTop, {0, -840}, {400, 90});
+    tryOn.setGroup(&tryOns);
+    tryOn.onValueChanged.addPersistentListener(stand, [&stand](bool on) { stand.tryKit(on); });
+    stand.tryOnToggle = &tryOn;
+
+    // Closed until the item manager opens it with a kit.
+    object.setActive(false);
+    return stand;
+}
+
+}  // namespace
+
+DezOvaPage buildDezOvaPage(UiBuild& ui, GameObject& page, CustomisationShopScreen& custo) {
+    auto& tryOns = ui.stretch(page, "Stands").addComponent<engine::ToggleGroup>();
+    tryOns.allowSwitchOff = true;
+    GameObject& stands = tryOns.gameObject();
+    DezOvaPage built;
+    built.stand = &buildStand(ui, stands, "DezOvaStand", -250, 0, custo, tryOns);
+    built.stand_2 = &buildStand(ui, stands, "DezOvaStand_2", 250, 2, custo, tryOns);
+    custo.dezOvaStand = built.stand;
+    custo.dezOvaStand_2 = built.stand_2;
+    return built;
+}
