@@ -9,9 +9,11 @@ using engine::GameObject;
 
 namespace {
 
-// Under the header and the back button, above the page's buttons and the cat.
-constexpr engine::Vec2 STAND_SIZE{480, 1000};
+// Under the header and the back button, above the page's buttons and the
+// cat, as the customisation page's grid (the canvas is about 760 x 1350).
+constexpr engine::Vec2 STAND_SIZE{350, 590};
 constexpr float STAND_TOP = -300;
+constexpr float STAND_X = 185;
 
 DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x, int identifier,
                         CustomisationShopScreen& custo, engine::ToggleGroup& tryOns) {
@@ -23,35 +25,38 @@ DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x
     stand.frameImage->type = engine::Image::Type::Sliced;
     stand.frameImage->raycastTarget = false;
 
-    GameObject& corner = ui.rect(object, "Corner", kTopLeft, {0, 0}, {110, 110});
+    GameObject& corner = ui.rect(object, "Corner", kTopLeft, {0, 0}, {70, 70});
     stand.cornerImage = &ui.image(corner, engine::Color::white());
     stand.cornerImage->raycastTarget = false;
 
-    stand.specialShadow = &ui.label(object, "NameShadow", "", kTop, {3, -43}, {440, 70}, 42);
-    stand.nameText = &ui.label(object, "Name", "", kTop, {0, -40}, {440, 70}, 42);
+    stand.specialShadow = &ui.label(object, "NameShadow", "", kTop, {2, -22}, {300, 44}, 30);
+    stand.nameText = &ui.label(object, "Name", "", kTop, {0, -20}, {300, 44}, 30);
     stand.specialShadow->color.a = 0.35f;
-    stand.descriptionText = &ui.label(object, "Description", "", kTop, {0, -120}, {440, 110}, 26);
-    stand.datelimitText = &ui.label(object, "DateLimit", "", kTop, {0, -235}, {440, 50}, 24);
+    stand.descriptionText = &ui.label(object, "Description", "", kTop, {0, -68}, {320, 76}, 19);
+    stand.datelimitText = &ui.label(object, "DateLimit", "", kTop, {0, -146}, {320, 30}, 17);
 
-    GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -300}, {380, 380});
+    GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -182}, {230, 230});
     stand.kitkatFrame = &ui.image(frame, engine::Color::white());
     stand.kitkatFrame->type = engine::Image::Type::Sliced;
     stand.kitkatFrame->raycastTarget = false;
-    stand.previewPlace = &ui.rect(frame, "PreviewCat", kCenter, {0, -40}, {320, 320});
+    // The preview cat keeps its own scale (0.8) inside this smaller place.
+    GameObject& preview = ui.rect(frame, "PreviewCat", kCenter, {0, -35}, {320, 320});
+    preview.transform().localScale = {0.7f, 0.7f, 1};
+    stand.previewPlace = &preview;
 
-    GameObject& priceGroup = ui.rect(object, "PriceGroup", kTop, {0, -720}, {300, 70});
-    ui.image(ui.rect(priceGroup, "Coin", kLeft, {10, 0}, {60, 60}), engine::Color::white(), "ui/currency/coin")
+    GameObject& priceGroup = ui.rect(object, "PriceGroup", kTop, {0, -424}, {240, 50});
+    ui.image(ui.rect(priceGroup, "Coin", kLeft, {10, 0}, {44, 44}), engine::Color::white(), "ui/currency/coin")
         .raycastTarget = false;
-    stand.priceText = &ui.label(priceGroup, "Price", "", kLeft, {80, 0}, {210, 70}, 40);
+    stand.priceText = &ui.label(priceGroup, "Price", "", kLeft, {64, 0}, {170, 50}, 30);
     stand.priceObject = &priceGroup;
-    GameObject& owned = ui.rect(object, "Owned", kTop, {0, -720}, {300, 70});
-    ui.image(ui.rect(owned, "Check", kLeft, {10, 0}, {60, 60}), engine::Color::white(), "ui/checkbox_on")
+    GameObject& owned = ui.rect(object, "Owned", kTop, {0, -424}, {240, 50});
+    ui.image(ui.rect(owned, "Check", kLeft, {10, 0}, {44, 44}), engine::Color::white(), "ui/checkbox_on")
         .raycastTarget = false;
-    ui.textKey(owned, "Label", "dezova_owned", kLeft, {80, 0}, {210, 70}, 32);
+    ui.textKey(owned, "Label", "dezova_owned", kLeft, {64, 0}, {170, 50}, 26);
     owned.setActive(false);
     stand.checkmark = &owned;
 
-    engine::Toggle& tryOn = ui.toggle(object, "TryOn", "dezova_try", kTop, {0, -840}, {400, 90});
+    engine::Toggle& tryOn = ui.toggle(object, "TryOn", "dezova_try", kTop, {0, -500}, {280, 64});
     tryOn.setGroup(&tryOns);
     tryOn.onValueChanged.addPersistentListener(stand, [&stand](bool on) { stand.tryKit(on); });
     stand.tryOnToggle = &tryOn;
@@ -68,8 +73,8 @@ DezOvaPage buildDezOvaPage(UiBuild& ui, GameObject& page, CustomisationShopScree
     tryOns.allowSwitchOff = true;
     GameObject& stands = tryOns.gameObject();
     DezOvaPage built;
-    built.stand = &buildStand(ui, stands, "DezOvaStand", -250, 0, custo, tryOns);
-    built.stand_2 = &buildStand(ui, stands, "DezOvaStand_2", 250, 2, custo, tryOns);
+    built.stand = &buildStand(ui, stands, "DezOvaStand", -STAND_X, 0, custo, tryOns);
+    built.stand_2 = &buildStand(ui, stands, "DezOvaStand_2", STAND_X, 2, custo, tryOns);
     custo.dezOvaStand = built.stand;
     custo.dezOvaStand_2 = built.stand_2;
     return built;

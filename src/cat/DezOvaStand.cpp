@@ -207,7 +207,12 @@ void DezOvaStand::buyCurrentdezova() {
         analytics->analyseBuyCusto("kitkat", kit.name, price, "dezova");
     AchievementManager::instance().checkAndReplaceAchievement(Achievements::FASHION_VICTIM, 1, false);
     if (ItemManager* items = ItemManager::Instance()) items->startRoutine(items->saveKKBytesFromShopFileToOwnedFile(standNumber()));
-    saves->saveCatMemory(changeDezOvaIntoString(), displayName());
+    // Saved under its display name; the two marks a look's file cannot hold (a name still its
+    // text key has "_") become spaces rather than losing the look.
+    std::string look = displayName();
+    for (char& c : look)
+        if (c == ':' || c == '_') c = ' ';
+    saves->saveCatMemory(changeDezOvaIntoString(), look);
     updateCustoShopButtons();
     saves->launchSaveOurBackUpFile();
     if (isConnected && isConnected() && trySaveOnlineAfterPurchase) trySaveOnlineAfterPurchase();

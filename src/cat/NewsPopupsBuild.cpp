@@ -24,16 +24,16 @@ GameObject& popupPanel(UiBuild& ui, GameObject& canvas, const char* name, engine
 void buildNewsPopups(UiBuild& ui, GameObject& canvas, PopupManager& popups, ItemManager& items,
                      ComplexNewsManager& news) {
     // The event news: its picture, the opt-out, the close.
-    GameObject& event = popupPanel(ui, canvas, "PopupNews", {760, 1000});
+    GameObject& event = popupPanel(ui, canvas, "PopupNews", {600, 820});
     popups.popupNews = &event;
-    engine::Image& picture = ui.image(ui.rect(event, "NewsPicture", kTop, {0, -40}, {680, 680}), engine::Color::white());
+    engine::Image& picture = ui.image(ui.rect(event, "NewsPicture", kTop, {0, -30}, {520, 520}), engine::Color::white());
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    engine::Toggle& noMore = ui.toggle(event, "NoMoreNews", "option_no_news", kBottom, {0, 150}, {420, 80});
+    engine::Toggle& noMore = ui.toggle(event, "NoMoreNews", "option_no_news", kBottom, {0, 130}, {360, 64});
     noMore.onValueChanged.addPersistentListener([](bool on) {
         if (LocalInfo* local = DataContext::current().localInfo) local->DoNoMoreNews(on);
     });
-    ui.button(event, "Close", "popup_ok", kBottom, {0, 30}, {300, 100}, [] {
+    ui.button(event, "Close", "popup_ok", kBottom, {0, 24}, {240, 84}, [] {
         if (PopupManager* p = PopupManager::instance()) p->closePopupNews();
     });
     const engine::Ref<engine::Image> shownPicture(&picture);
@@ -46,15 +46,15 @@ void buildNewsPopups(UiBuild& ui, GameObject& canvas, PopupManager& popups, Item
     };
 
     // The secondary news: a picture over its text.
-    GameObject& secondary = popupPanel(ui, canvas, "PopupSecondaryNews", {760, 960});
+    GameObject& secondary = popupPanel(ui, canvas, "PopupSecondaryNews", {600, 800});
     news.popup = &secondary;
-    engine::Image& image = ui.image(ui.rect(secondary, "Picture", kTop, {0, -40}, {680, 500}), engine::Color::white());
+    engine::Image& image = ui.image(ui.rect(secondary, "Picture", kTop, {0, -30}, {520, 400}), engine::Color::white());
     image.raycastTarget = false;
     image.preserveAspect = true;
     news.imageHolder = &image;
-    news.textHolder = &ui.label(secondary, "Text", "", kTop, {0, -570}, {680, 220}, 32);
+    news.textHolder = &ui.label(secondary, "Text", "", kTop, {0, -450}, {540, 200}, 26);
     const engine::Ref<GameObject> shown(&secondary);
-    ui.button(secondary, "Close", "popup_ok", kBottom, {0, 30}, {300, 100}, [shown] {
+    ui.button(secondary, "Close", "popup_ok", kBottom, {0, 24}, {240, 84}, [shown] {
         if (shown) shown->setActive(false);
     });
 }
