@@ -197,9 +197,8 @@ void DezOvaStand::buyCurrentdezova() {
     });
     refreshHeader();
     if (!saved) {
-        // Coins short, or the save failed and the step was undone: the page says what is possible now.
-        if (CatAvatar* cat = CatAvatar::Instance) cat->SetDefaultPlayerCat(false);
-        if (ScreensManager* s = screens()) s->UpdateTheme();
+        // Coins short, or the save failed and the step was undone (the cat says so): the cat
+        // still wears the kit as tried on, and the page says what is possible now.
         updateCustoShopButtons();
         return;
     }
