@@ -139,7 +139,8 @@ void DezOvaStand::tryKit(bool on) {
         if (!kit.Glasses.name.empty()) cat->SetCustomisationGlasses(&kit.Glasses);
     }
     equipThemeStruct();
-    if (CatAvatar* cat = CatAvatar::Instance) cat->Speak(displayName(), 0);
+    // For a moment: the bubble would otherwise stay over the other stand's switch.
+    if (CatAvatar* cat = CatAvatar::Instance) cat->Speak(displayName(), SPEECH_SECONDS);
     updateCustoShopButtons();
 }
 

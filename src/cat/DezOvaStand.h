@@ -32,6 +32,7 @@ class DezOvaStand : public SpawnableBehaviour, public DezOvaStandView, public De
 public:
     static constexpr int DEFAULT_PRICE = 5000;
     static constexpr float PREVIEW_SCALE = 0.8f;
+    static constexpr float SPEECH_SECONDS = 2.5f;  // the kit's name on try-on
 
     int price = DEFAULT_PRICE;
     engine::Ref<engine::Label> priceText;
