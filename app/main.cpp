@@ -9,6 +9,9 @@
 #include <string>
 
 #include "screens/GameScene.h"
+#ifdef ZARNIKEL_ADMIN_BUILD
+#include "screens/developer/AdminScreen.h"
+#endif
 #include "platform/app/Application.h"
 #include "platform/app/GameLoop.h"
 #include "platform/app/HeadlessBackend.h"
@@ -131,6 +134,9 @@ int play(const Options& options) {
     GameSceneSettings settings;
     settings.assetsFolder = ZARNIKEL_ASSETS_DIR;
     const auto game = GameScene::build(scene, settings);
+#ifdef ZARNIKEL_ADMIN_BUILD
+    AdminScreen::build(*game);
+#endif
     engine::GameLoop loop(scene, backend);
 
     int code = 0;

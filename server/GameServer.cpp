@@ -12,6 +12,7 @@
 #include "platform/cloud/CloudRanking.h"
 #include "platform/cloud/CloudTree.h"
 #include "platform/core/Log.h"
+#include "GamesList.h"
 
 namespace zarnikel::server {
 
@@ -346,6 +347,22 @@ struct GameServer::Routes {
         });
     }
 
+    // The other games, made from the content folder's list; icons named there
+    // are this server's own files, addressed as the asking client reached us.
+    void gamesList(const httplib::Request& req, httplib::Response& res) {
+        const std::string host = req.get_header_value("Host");
+        const bool plainHost = !host.empty() && host.size() <= 255 &&
+                               host.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-:[]") == std::string::npos;
+        const std::string scheme = s.config_.tlsCertificate.empty() ? "http://" : "https://";
+        const auto reply = s.config_.content.empty() || !plainHost ? std::nullopt : GamesList::reply(s.config_.content, scheme + host);
+        if (!reply) {
+            res.status = 404;
+            res.set_content("Error: no games list", "text/plain");
+            return;
+        }
+        res.set_content(*reply, "text/plain; charset=utf-8");
+    }
+
     void content(const httplib::Request& req, httplib::Response& res) {
         if (s.config_.content.empty()) {
             res.status = 404;
@@ -419,6 +436,7 @@ GameServer::GameServer(ServerConfig config)
     http_->Post("/auth/sendReset", [routes](const auto& req, auto& res) { routes->sendReset(req, res); });
     http_->Get("/auth/reset", [routes](const auto& req, auto& res) { routes->resetPage(req, res); });
     http_->Post("/auth/reset", [routes](const auto& req, auto& res) { routes->finishReset(req, res); });
+    http_->Get("/games/getAndroidGames.php", [routes](const auto& req, auto& res) { routes->gamesList(req, res); });
     http_->Get(R"(/.*)", [routes](const auto& req, auto& res) { routes->content(req, res); });
 }
 

@@ -66,6 +66,7 @@
 #include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
 #include "screens/Options.h"
+#include "screens/OtherGamesPopup.h"
 #include "screens/Painting.h"
 #include "screens/GameLevelLink.h"
 #include "screens/GamePanelHandler.h"
@@ -793,6 +794,7 @@ void GameScene::buildAll() {
                                        [this] { title->DisplayOption(); });
     widgets.shopButton = &ui.button(titleScreen, "ShopButton", "menu_shop", kBottom, {200, 170}, {210, 90},
                                     [this] { title->DisplayShopScreen(); });
+    otherGames = &OtherGamesPopup::build(ui, canvasObject, titleScreen, content->server);
     GameObject& newShopCat = ui.rect(widgets.shopButton->gameObject(), "NewShopCat", kTopRight, {0, 0}, {40, 40});
     newShopCat.setActive(false);
     title->newShopCat = &newShopCat;

@@ -14,6 +14,7 @@
 
 class ApplyRemoteConfigSettings;
 class Board;
+class BrimselGamesManager;
 class BoardDisplay;
 class CatAvatar;
 class ComplexNewsManager;
@@ -93,6 +94,7 @@ public:
     FactionManager* factions = nullptr;  // set up from the loaded profile
     ItemManager* items = nullptr;
     ComplexNewsManager* news = nullptr;
+    BrimselGamesManager* otherGames = nullptr;  // the title's other-games popup
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;
     engine::Ref<versionName> versionLabel;  // on the title screen

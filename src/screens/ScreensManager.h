@@ -220,6 +220,9 @@ public:
     void displayStoryMenu(bool pComeFromGame);
     // The news opt-out of the options screen: stored and saved.
     void setNews(bool noNews);
+    // The developer buttons of an admin build.
+    void TestImportSaveV1();
+    void displayEditorLevel(LevelStructClass pLevelStruct);
     // The play menu's random classic puzzle: a level of the basic galleries.
     void playRandomClassicLevel();
 

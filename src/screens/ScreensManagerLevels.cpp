@@ -1,4 +1,9 @@
 // Launching and leaving levels.
+#include "data/DataContext.h"
+#include "data/LocalInfo.h"
+#include "data/PaintingsSO.h"
+#include "data/SaveManager.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "screens/LevelSelection.h"
 #include "screens/ScreensManager.h"
@@ -63,4 +68,26 @@ void ScreensManager::DisplayHome(bool pIsStory) {
         if (TopUI) TopUI->DisplayMenuUI();
     }
     cameFromGame = false;
+}
+
+void ScreensManager::TestImportSaveV1() {
+    if (SaveManager* saves = SaveManager::Instance)
+        saves->reimportFirstVersionSave();
+    else
+        engine::Log::error("first-version re-import: no save manager");
+}
+
+void ScreensManager::displayEditorLevel(LevelStructClass pLevelStruct) {
+    LocalInfo* local = DataContext::current().localInfo;
+    if (!local || !local->basicPaintingSo || local->basicPaintingSo->listOfPainting.empty()) {
+        engine::Log::error("editor level: no basic painting database to play it in");
+        return;
+    }
+    if (isLaunchScreenShown()) DisplayTitleMenu(false);
+    CloseAllScreen();
+    FadeBackground(0.3f);
+    currentPaintingSO = local->basicPaintingSo.get();
+    currentPaintingStruct = local->basicPaintingSo->listOfPainting.front();
+    currentLevel = pLevelStruct;
+    startLevelLaunch(currentPaintingStruct, currentLevel, false, false);
 }

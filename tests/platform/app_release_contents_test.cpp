@@ -22,5 +22,5 @@ TEST(ReleaseGame, CarriesNoDeveloperTools) {
     };
     ASSERT_TRUE(holds("ScreensManager")) << "the game's own names are readable in the binary";
     for (const char* name : {"encryptorManager", "TextCipher", "DebugPivot", "AdminBuildHandler", "CheatScript",
-                             "DebugLabel", "DebugScreenBuilder", "BrimselLevelDebugScript", "AdminRecovery"}) EXPECT_FALSE(holds(name)) << name;
+                             "DebugLabel", "DebugScreenBuilder", "BrimselLevelDebugScript", "AdminRecovery", "AdminScreen"}) EXPECT_FALSE(holds(name)) << name;
 }

@@ -1,13 +1,20 @@
-// What the window shows a player: the cat's states, and a popup's link drawn
-// where a tap opens it.
+// What the window shows a player: the cat's states, a popup's link drawn
+// where a tap opens it, and the other-games popup.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "cat/CatAvatar.h"
+#include "data/ContentManager.h"
+#include "data/TextDataSO.h"
+#include "online/BrimselGamesManager.h"
+#include "platform/texture/Png.h"
+#include "screens/GameScene.h"
+#include "support/ScreenSight.h"
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
 #include "platform/ui/Label.h"
@@ -119,4 +126,40 @@ TEST(PopupLinkWindow, TheLinksWordsAreDrawnWhereTheirTapOpensThem) {
     EXPECT_EQ(pixelsChanged(*plain, *linked, {centre.x, centre.y - area.height * 2}, static_cast<int>(area.height / 3)),
               0)
         << "and nothing below them";
+}
+
+TEST(OtherGamesWindow, ThePopupShowsEachGameWithItsIconOnTheScreen) {
+    TitleInAWindow w;
+    ASSERT_TRUE(w.open());
+    TestGame& t = *w.game;
+    BrimselGamesManager& games = *t.game->otherGames;
+    ASSERT_TRUE(t.click(t.game->titleMenu()->find("MoreGamesButton")->getComponent<engine::Button>()));
+    const std::optional<engine::Texture2D> empty = w.shot(10);
+
+    // As the list and the icons would fill it.
+    games.title = "Painter's Walk";
+    for (int i = 0; i < 3; ++i) {
+        engine::PngDecodeResult icon = engine::readPngFile(std::string(ZARNIKEL_SERVER_CONTENT_DIR) + "/games/icons/photo_hunt.png");
+        ASSERT_TRUE(icon) << icon.error;
+        games.buildTheButton(std::make_shared<engine::Texture2D>(std::move(*icon.texture)), i);
+    }
+    const std::optional<engine::Texture2D> filled = w.shot();
+    ASSERT_TRUE(empty && filled);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(pixelsChanged(*empty, *filled, screenCenter(games.MoreGameImage[static_cast<std::size_t>(i)]->gameObject()), 30), 40)
+            << "icon " << i << " is drawn";
+
+    std::set<std::string> keys;
+    for (const auto& row : t.game->content->defaultTextDataSO->listOfLanguageStruct) keys.insert(row.Name);
+    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
+    int labels = 0;
+    for (engine::Label* label : games.MoreGamesPopup->getComponentsInChildren<engine::Label>(false)) {
+        if (label->text.empty()) continue;
+        ++labels;
+        EXPECT_FALSE(keys.count(label->text)) << "a raw key: " << label->text;
+        EXPECT_TRUE(zarnikel::testing::rectInside(label->transform().worldRect(), onScreen)) << label->text;
+        EXPECT_LE(engine::preferredTextSize(*label, label->transform().rectSize().x).x, label->transform().rectSize().x + 0.5f)
+            << label->text;
+    }
+    EXPECT_GE(labels, 2) << "the title and the featured game's name";
 }
