@@ -37,7 +37,6 @@ DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x
 
     GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -182}, {230, 230});
     stand.kitkatFrame = &ui.image(frame, engine::Color::white());
-    stand.kitkatFrame->type = engine::Image::Type::Sliced;
     stand.kitkatFrame->raycastTarget = false;
     // The preview cat keeps its own scale (0.8) inside this smaller place.
     GameObject& preview = ui.rect(frame, "PreviewCat", kCenter, {0, -35}, {320, 320});

@@ -70,7 +70,10 @@ void DezOvaStand::openShop() {
     if (datelimitText) datelimitText->text = text(kit.name + "_datelimit");
     if (specialShadow) specialShadow->text = text(kit.name);
     if (cornerImage) cornerImage->sprite = kit.corner;
-    if (frameImage) frameImage->sprite = kit.frame;
+    if (frameImage) {
+        frameImage->sprite = kit.frame;
+        frameImage->type = kit.frame && kit.frame->hasBorder() ? engine::Image::Type::Sliced : engine::Image::Type::Simple;
+    }
     const bool owned = isThisDezOvaAlreadyOwned();
     show(checkmark.get(), owned);
     show(priceObject.get(), !owned);
