@@ -417,9 +417,11 @@ GameServer::GameServer(ServerConfig config)
     http_->set_payload_max_length(engine::CloudLimits::maxBodyBytes);
     http_->set_read_timeout(std::chrono::seconds(10));
     http_->set_write_timeout(std::chrono::seconds(10));
-    http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+    http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
         // Never the body or the headers: they carry passwords and tokens.
         if (res.status >= 400) Log::warning(req.method + " " + req.path + " -> " + std::to_string(res.status));
+        std::lock_guard lock(observerLock_);
+        if (observer_) observer_(req.method + " " + req.target);
     });
     auto routes = std::make_shared<Routes>(Routes{*this});
     const std::string tree = R"(/db/(.*)\.json)";
@@ -441,6 +443,11 @@ GameServer::GameServer(ServerConfig config)
 }
 
 GameServer::~GameServer() { stop(); }
+
+void GameServer::observeRequests(std::function<void(const std::string& request)> observer) {
+    std::lock_guard lock(observerLock_);
+    observer_ = std::move(observer);
+}
 
 std::string GameServer::url(const std::string& path) const {
     if (!config_.publicUrl.empty()) return config_.publicUrl + path;

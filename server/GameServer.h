@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,6 +37,9 @@ public:
 
     // The ranking job, now; returns how many nodes it ranked.
     int rankNow();
+    // Told of every answered request as "METHOD target" (path and query, no
+    // header or body), from the server's threads; for tests that count calls.
+    void observeRequests(std::function<void(const std::string& request)> observer);
     ServerStore& store() { return *store_; }
     const ServerConfig& config() const { return config_; }
 
@@ -55,6 +59,8 @@ private:
     std::condition_variable rankingWake_;
     bool stopping_ = false;
     int port_ = 0;
+    std::mutex observerLock_;
+    std::function<void(const std::string&)> observer_;
 };
 
 // Makes the tables and index of a store (safe to run again).

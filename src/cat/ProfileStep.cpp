@@ -9,7 +9,17 @@
 
 bool saveProfileStep(SaveManager& saves, const std::function<bool(PlayerInfo& profile)>& change) {
     const PlayerInfo before = saves.playerInfo;
-    const bool changed = change(saves.playerInfo);
+    // Saves the change asks for itself (an achievement's) wait for the step's
+    // own: a save in the middle would leave half the step on disk.
+    bool changed = false;
+    {
+        struct Hold {
+            SaveManager& saves;
+            explicit Hold(SaveManager& s) : saves(s) { saves.holdSaves(true); }
+            ~Hold() { saves.holdSaves(false); }
+        } hold(saves);
+        changed = change(saves.playerInfo);
+    }
     if (changed && saves.Save()) return true;
     saves.playerInfo = before;
     if (const auto& header = DataContext::current().events.headerTextsChanged) header(true);

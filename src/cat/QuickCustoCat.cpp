@@ -6,6 +6,7 @@
 #include "data/DataContext.h"
 #include "data/PlayerInfo.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/ContentSizeFitter.h"
 
 namespace tween = engine::tween;
 
@@ -62,6 +63,9 @@ engine::Routine QuickCustoCat::DisplayItemCusto(Constants_quilmar::ITEM_TYPE pIt
     RemoveListOfObjects();
     listedCount_ = 0;
     AnimateCurtain();
+    // The list is sized once, when it is full, not at every tile.
+    engine::ContentSizeFitter* fitter = content ? content->getComponent<engine::ContentSizeFitter>() : nullptr;
+    if (fitter) fitter->setEnabled(false);
     const DataContext& context = DataContext::current();
     const PlayerInfo* profile = context.profile;
     std::vector<const CustomisationSO::CommonItemClass*> items;
@@ -92,6 +96,7 @@ engine::Routine QuickCustoCat::DisplayItemCusto(Constants_quilmar::ITEM_TYPE pIt
         if (profile && profile->IsTheItemSelected(item)) selectedItem = tile;
         ++listedCount_;
     }
+    if (fitter) fitter->setEnabled(true);
     if (custoCounter)
         custoCounter->startRoutine(custoCounter->updateCountingtext(listedCount_, counted.total, [this] {
             routineIsWorking = false;

@@ -8,7 +8,7 @@ class GameObject;
 }
 
 // The quick customisation panel as the scene lays it out on the quick
-// options' customisation page: the counter, the tile list and its curtain.
+// options' customisation page: the counter, the tile row below the cat and its curtain.
 QuickCustoCat& buildQuickCustoPanel(UiBuild& ui, engine::GameObject& page);
 
 class SaveThisCatButton;

@@ -3,6 +3,7 @@
 #include "cat/CatAvatar.h"
 #include "data/DataContext.h"
 #include "data/SaveManager.h"
+#include "platform/ui/InputField.h"
 
 std::vector<std::string> SaveThisCatButton::savedNames() const {
     std::vector<std::string> names;
@@ -12,7 +13,15 @@ std::vector<std::string> SaveThisCatButton::savedNames() const {
 }
 
 void SaveThisCatButton::showEditor(bool editor) {
-    if (editCatObject) editCatObject->setActive(editor);
+    if (editCatObject) {
+        // A look not saved yet starts from an empty name, not the one typed for the last look.
+        if (editor && !editCatObject->activeSelf()) {
+            if (auto* field = editCatObject->getComponentInChildren<engine::InputField>(true))
+                field->setTextWithoutNotify("");
+            if (validCatNameButton) validCatNameButton->interactable = false;
+        }
+        editCatObject->setActive(editor);
+    }
     if (catName_text) catName_text->gameObject().setActive(!editor);
 }
 

@@ -474,6 +474,7 @@ bool SaveManager::isAccessingSave() const {
 }
 
 bool SaveManager::Save() {
+    if (holdingSaves_) return false;  // the holder's own save follows
     if (restoreSwapped_) {
         engine::Log::warning("save dropped: the restored backup waits for the restart");
         return false;

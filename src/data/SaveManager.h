@@ -94,6 +94,10 @@ public:
     // backup restore has swapped the files (the restored save must stay).
     bool Save();
     bool isAccessingSave() const;
+    // While held, a save asked for (an achievement's, in the middle of a
+    // purchase) is not written (false): the holder saves once when its change
+    // is whole, so the disk never keeps half of it.
+    void holdSaves(bool hold) { holdingSaves_ = hold; }
 
     // --- Content files.
     void SaveTextSO();
@@ -212,6 +216,7 @@ private:
 
     bool writing_ = false;
     bool restoreSwapped_ = false;
+    bool holdingSaves_ = false;
     std::string loadNotice_;
     std::optional<std::uint64_t> failedSaveFrame_;
 };

@@ -1,6 +1,7 @@
 #include "online/AuthenticationManager.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "board/Constants_quilmar.h"
 #include "data/LocalInfo.h"
@@ -14,8 +15,6 @@
 AuthenticationManager* AuthenticationManager::Instance = nullptr;
 
 namespace {
-
-const char* const ONLINE_SAVE_ROOT = "games/Zarnikel/";
 
 std::string usersNode(const std::string& uid) { return "users/" + uid; }
 
@@ -42,7 +41,7 @@ void AuthenticationManager::awake() {
 
 void AuthenticationManager::start() {
     if (!isInstance_) return;
-    nextTimeToSave = std::chrono::system_clock::now() + std::chrono::minutes(5);
+    nextTimeToSave = clock() + SAVE_INTERVAL;
     connecButton(true);
 }
 
@@ -339,7 +338,17 @@ void AuthenticationManager::endDeletion(const std::string& failure) {
     // Signed out either way (stored provider 4), so that no later tick
     // uploads the save again under an account being removed.
     signOutUser(true);
+    if (Done done = std::exchange(accountDeletionDone_, Done())) return done(failure.empty(), failure);
     if (neighbours.showPopup) neighbours.showPopup(failure.empty() ? text("account_deleted") : failure);
+}
+
+void AuthenticationManager::deleteMyAccount(Done done) {
+    if (!isConnected || !auth || !auth->currentUser()) {
+        if (done) done(false, text("erase_unavailable"));
+        return;
+    }
+    accountDeletionDone_ = std::move(done);
+    deleteMyAccount();
 }
 
 void AuthenticationManager::openLink(const std::string& path, const std::string& label) {

@@ -36,11 +36,17 @@ void wireNeighbours(AuthenticationManager& manager) {
     n.closePopupWithoutShowingCat = [] {
         if (PopupManager* popups = PopupManager::instance()) popups->closePopupWithoutShowingCat();
     };
+    n.lockConnexionConfirmButtons = [] {
+        if (PopupManager* popups = PopupManager::instance()) popups->lockConnexionConfirmButtons();
+    };
     n.showPopup = [](const std::string& text) {
         PopupManager* popups = PopupManager::instance();
         if (!popups) return;
         if (popups->isPopupShown()) popups->closePopupWithoutShowingCat();
         popups->displayPopupInfo(text, false);
+    };
+    n.retrieveData = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->retrieveData();
     };
     n.text = [](const std::string& key) { return DataContext::current().text(key); };
     n.profile = [] { return DataContext::current().profile; };

@@ -12,6 +12,7 @@
 #include "board/Game.h"
 #include "board/Number.h"
 #include "board/PaintThumbnail.h"
+#include "cat/ButtonFeedCatBuild.h"
 #include "cat/CatAvatar.h"
 #include "cat/CatAvatarPrefab.h"
 #include "cat/ComplexNewsManager.h"
@@ -23,6 +24,7 @@
 #include "cat/ItemManager.h"
 #include "cat/QuickCustoCat.h"
 #include "cat/QuickCustoCatBuild.h"
+#include "cat/SaveThisCatButton.h"
 #include "cat/ShopScreen.h"
 #include "cat/ShopScreenBuild.h"
 #include "data/ApplyRemoteConfigSettings.h"
@@ -33,7 +35,9 @@
 #include "data/PrepareLevelSelection.h"
 #include "data/versionName.h"
 #include "madness/MadnessSceneParts.h"
+#include "madness/GalleryScoreBuild.h"
 #include "online/AnalyticsManager.h"
+#include "online/AuthenticationManager.h"
 #include "online/AuthenticationScene.h"
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
@@ -65,6 +69,7 @@
 #include "screens/RandomClassicHandler.h"
 #include "online/AchievementManager.h"
 #include "screens/MainCamera.h"
+#include "screens/AdsSceneParts.h"
 #include "screens/Options.h"
 #include "screens/OtherGamesPopup.h"
 #include "screens/Painting.h"
@@ -340,6 +345,25 @@ engine::Toggle& optionsTab(UiBuild& ui, engine::ToggleGroup& group, const std::s
     return toggle;
 }
 
+// A small tab of the quick options showing a picture instead of a word.
+engine::Toggle& optionsIconTab(UiBuild& ui, engine::ToggleGroup& group, GameObject& panel, const std::string& name,
+                               const std::string& picture, Vec2 anchor, Vec2 position) {
+    GameObject& tab = ui.rect(panel, name, anchor, position, {90, 70});
+    engine::Image& outline = ui.image(tab, Color::white(), "ui/button_outline");
+    outline.type = engine::Image::Type::Sliced;
+    auto& toggle = tab.addComponent<engine::Toggle>();
+    toggle.targetGraphic = &outline;
+    engine::Image& filled = ui.image(ui.stretch(tab, "Selected"), Color::white(), "ui/button");
+    filled.type = engine::Image::Type::Sliced;
+    filled.raycastTarget = false;
+    toggle.graphic = &filled;
+    engine::Image& icon = ui.image(ui.rect(tab, "Icon", kCenter, {0, 0}, {56, 56}), Color::white(), picture);
+    icon.raycastTarget = false;
+    icon.preserveAspect = true;
+    toggle.setGroup(&group);
+    return toggle;
+}
+
 // A page of the quick options in its frame; until its own content fills it,
 // it says what it will hold.
 engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::string& name, const std::string& key) {
@@ -347,7 +371,7 @@ engine::GameObject& optionsPage(UiBuild& ui, GameObject& panel, const std::strin
     engine::Image& frame = ui.image(page, Color::white(), "ui/frame");
     frame.type = engine::Image::Type::Sliced;
     frame.raycastTarget = false;
-    ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
+    if (!key.empty()) ui.textKey(page, "NothingYet", key, kTop, {0, -90}, {420, 120}, 28).raycastTarget = false;
     return page;
 }
 
@@ -929,6 +953,7 @@ void GameScene::buildAll() {
     }
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
+    buildGalleryScore(ui, *s.scoreMenu);
 
     // The level view: the level controller and its board, under the screens.
     GameObject& levelView = ui.stretch(screensRoot, "Game");
@@ -1122,7 +1147,9 @@ void GameScene::buildAll() {
     GameObject& signIn = ui.rect(canvasObject, "ConnexionButton", kTopRight, {-20, -170}, {90, 90});
     signIn.setActive(false);
     s.connexionButton = &signIn;
-    buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
+    AuthenticationManager& signInManager = buildAuthentication(ui, signIn, *settings_.storage, content->server.host());
+    game->neighbours.online = &signInManager;
+    popups->account = &signInManager;
     GameObject& analyse = ui.rect(canvasObject, "AnalyseBrimselButton", kBottom, {-250, 380}, {90, 90});
     analyse.setActive(false);
     s.analyseBrimselButton = &analyse;
@@ -1137,12 +1164,19 @@ void GameScene::buildAll() {
     quickOptions->custoToggle = &optionsTab(ui, tabs, "CustoTab", "tab_custo", {20, -15});
     quickOptions->themeToggle = &optionsTab(ui, tabs, "ThemeTab", "tab_theme", {185, -15});
     quickOptions->chestToggle = &optionsTab(ui, tabs, "ChestTab", "tab_chest", {350, -15});
-    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "quick_custo_soon");
-    quickOptions->themeContent = &optionsPage(ui, optionsObject, "ThemeContent", "quick_theme_soon");
+    // The cat's and the theme tab share the customisation page.
+    quickOptions->custoContent = &optionsPage(ui, optionsObject, "CustoContent", "");
     quickOptions->chestUI = &optionsPage(ui, optionsObject, "ChestContent", "quick_chest_soon");
     quickOptions->pictureContent = &ui.rect(optionsObject, "PictureContent", kCenter, {0, -50}, {480, 800});
-    for (auto* page : {&quickOptions->themeContent, &quickOptions->chestUI, &quickOptions->pictureContent})
-        (*page)->setActive(false);
+    quickOptions->feedCatUI = &buildFeedCatPage(ui, optionsObject);
+    for (auto* page : {&quickOptions->chestUI, &quickOptions->pictureContent}) (*page)->setActive(false);
+    engine::Toggle& feedTab =
+        optionsIconTab(ui, tabs, optionsObject, "FeedTab", "Items/Food/food_sardine", kBottomLeft, {20, 15});
+    feedTab.onValueChanged.addPersistentListener(*quickOptions, [quickOptions](bool on) {
+        if (on) quickOptions->DisplayFeedCatContent();
+    });
+    quickOptions->pictureToggle =
+        &optionsIconTab(ui, tabs, optionsObject, "PhotoTab", "ui/icons/camera", kBottomRight, {-20, 15});
     quickOptions->chestWonUI = &ui.rect(optionsObject, "ChestWon", kCenter, {0, 0}, {400, 400});
     quickOptions->chestWonUI->setActive(false);
     MenuScreensBuild::quickSettingsTab(ui, optionsObject, *quickOptions, game);
@@ -1155,9 +1189,10 @@ void GameScene::buildAll() {
     quickCusto.displayMessage = [this](const std::string& text) {
         if (cat) cat->Speak(text, 2);
     };
-    quickOptions->listCustomisation = [&quickCusto](bool) { quickCusto.startListing(Constants_quilmar::Cats); };
+    quickOptions->customizationUI = &quickCusto;
     quickCustoPanel = &quickCusto;
     savedLooks = &buildSavedLooks(ui, *quickOptions->pictureContent);
+    quickOptions->saveCatScript = savedLooks;
 
     MenuScreensBuild::optionsScreen(ui, *s.optionsMenu, *quickOptions, board, board->boardUI.get(), &gauge);
 
@@ -1288,9 +1323,13 @@ void GameScene::buildAll() {
     popups->support.loadBackUp = [this] {
         if (saves) saves->loadBackUp();
     };
-    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100});
+    popups->keepLocalSaveButton = &ui.button(*info.connexionConfirm, "KeepLocal", "", kCenter, {0, 80}, {460, 100}, [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->chooseLocalSave();
+    });
     popups->keepLocalSaveText = &ui.label(popups->keepLocalSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
-    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100});
+    popups->keepOnlineSaveButton = &ui.button(*info.connexionConfirm, "KeepOnline", "", kCenter, {0, -50}, {460, 100}, [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->chooseOnlineSave();
+    });
     popups->keepOnlineSaveText = &ui.label(popups->keepOnlineSaveButton->gameObject(), "Label", "", kCenter, {0, 0}, {440, 90}, 26);
     popups->chestImage = &ui.image(ui.rect(*info.chestContentModule, "ChestImage", kTop, {0, -10}, {120, 120}), Color::white());
     popups->chestContentDescription = &ui.label(*info.chestContentModule, "Description", "", kCenter, {0, -60}, {500, 240}, 20);
@@ -1336,6 +1375,12 @@ void GameScene::buildAll() {
     context.events.analyseGoldEarnedSinceBegining = [](int coins) {
         if (AnalyticsManager* a = AnalyticsManager::Instance()) a->analyseGoldEarnedSinceBegining(coins);
     };
+    context.events.brimselLevelIsDeprecated = [] {
+        return AuthenticationManager::Instance && AuthenticationManager::Instance->brimselLevelIsDeprecated;
+    };
+    context.events.clearBrimselLevelDeprecated = [] {
+        if (AuthenticationManager::Instance) AuthenticationManager::Instance->brimselLevelIsDeprecated = false;
+    };
     context.events.isStoryLevel = [] {
         ScreensManager* screens = ScreensManager::instance;
         return screens && screens->game && screens->game->IsStory();
@@ -1353,6 +1398,9 @@ void GameScene::buildAll() {
 
     madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
     if (popups->popupInfo) WinScreenParts::build(ui, *popups->popupInfo, *game, *board);
+    const AdsSceneParts::Built adParts = AdsSceneParts::build({ui, managers, canvasObject, titleScreen, *title, settings_.assetsFolder});
+    ads = adParts.ads;
+    privacy = adParts.privacy;
 
     // ---- 3 (continued). Set-up in the game's order: the launch gate and the
     // interface, the switcher, the popups, the pool, the sound, the cat.

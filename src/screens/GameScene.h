@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 
 class ApplyRemoteConfigSettings;
+class AdManager;
 class Board;
 class BrimselGamesManager;
 class BoardDisplay;
@@ -24,6 +25,7 @@ class Game;
 class GameLevelLink;
 class GameScreensLink;
 class ContentManager;
+class CookieHandler;
 class LaunchManager;
 class LevelSelection;
 class PoolManager;
@@ -95,6 +97,8 @@ public:
     ItemManager* items = nullptr;
     ComplexNewsManager* news = nullptr;
     BrimselGamesManager* otherGames = nullptr;  // the title's other-games popup
+    AdManager* ads = nullptr;
+    CookieHandler* privacy = nullptr;  // the privacy panel, on the title
 
     ApplyRemoteConfigSettings* remoteConfig = nullptr;
     engine::Ref<versionName> versionLabel;  // on the title screen

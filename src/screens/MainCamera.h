@@ -18,4 +18,5 @@ public:
         const float h = screen.height > 0 ? static_cast<float>(screen.height) : 1;
         return {world.x / w, world.y / h};
     }
+    engine::Vec3 screenToWorldPoint(engine::Vec2 screenPoint) const { return {screenPoint.x, screenPoint.y, 0}; }
 };

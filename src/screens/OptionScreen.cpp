@@ -2,6 +2,7 @@
 
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
+#include "online/AdManager.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -31,6 +32,7 @@ void OptionScreen::onDisable() {
 void OptionScreen::setShareData(bool sellData) {
     if (LocalInfo* local = settingsFor("the data-sharing switch")) {
         local->setAdvertisementSetting(sellData, local->consentAds, true);
+        if (AdManager* ads = AdManager::Instance) ads->toggleSellData(sellData);  // the service hears it at once
         DataContext::current().save();
     }
 }
@@ -38,6 +40,7 @@ void OptionScreen::setShareData(bool sellData) {
 void OptionScreen::setTargetAds(bool consent) {
     if (LocalInfo* local = settingsFor("the ad consent")) {
         local->setAdvertisementSetting(local->sellDataAds, consent, true);
+        if (AdManager* ads = AdManager::Instance) ads->toggleConsent(consent);
         DataContext::current().save();
     }
 }

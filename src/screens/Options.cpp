@@ -1,10 +1,13 @@
 #include "screens/Options.h"
 
 #include "cat/CatAvatar.h"
+#include "cat/QuickCustoCat.h"
+#include "cat/SaveThisCatButton.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "platform/tween/Tweens.h"
+#include "screens/LevelSelection.h"
 #include "screens/ScreensManager.h"
 #include "screens/SoundManager.h"
 
@@ -21,7 +24,7 @@ void Options::awake() {
         });
     if (themeToggle)
         themeToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
-            if (on) DisplayThemeContent();
+            if (on) DisplayThemeContent(true);
         });
     if (chestToggle)
         chestToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
@@ -29,7 +32,7 @@ void Options::awake() {
         });
     if (pictureToggle)
         pictureToggle->onValueChanged.addPersistentListener(*this, [this](bool on) {
-            if (on) showOnly(pictureContent);
+            if (on) DisplayPictureContent();
         });
 }
 
@@ -86,7 +89,7 @@ void Options::SetRecolorOn(bool pValue) {
 }
 
 void Options::showOnly(const engine::Ref<engine::GameObject>& page) {
-    for (auto* each : {&optionUI, &custoContent, &themeContent, &chestUI, &feedCatUI, &pictureContent})
+    for (auto* each : {&optionUI, &custoContent, &chestUI, &feedCatUI, &pictureContent})
         if (*each) (*each)->setActive(each->get() == page.get());
 }
 
@@ -96,18 +99,37 @@ void Options::DisplayOptionContent() {
     showOnly(optionUI);
 }
 
-void Options::DisplayCustoContent(bool fromToggle) {
+void Options::DisplayCustoContent(bool isActive) { displayListingTab(isActive, false); }
+
+void Options::DisplayThemeContent(bool isActive) { displayListingTab(isActive, true); }
+
+void Options::displayListingTab(bool isActive, bool themes) {
+    const engine::Ref<engine::Toggle>& own = themes ? themeToggle : custoToggle;
+    if ((customizationUI && customizationUI->routineIsWorking) || !isActive || (own && !own->interactable)) return;
+    // The listing makes them usable again when it ends.
+    if (custoToggle) custoToggle->interactable = false;
+    if (themeToggle) themeToggle->interactable = false;
     if (chestWonUI) chestWonUI->setActive(false);
+    HidePictureContent();
     showOnly(custoContent);
-    if (listCustomisation && !customisationListingRunning) listCustomisation(fromToggle);
+    if (customizationUI) customizationUI->startListing(themes ? Constants_quilmar::Themes : Constants_quilmar::Cats);
+    // A panel that could not list (hidden options) must not keep the tabs locked.
+    if (!customizationUI || !customizationUI->routineIsWorking) makeTabsInteractable();
+    DisplayMessage(DataContext::current().text(themes ? "choose_theme" : "touch_me_for_custo"));
+    hideCatBubble();
 }
 
-void Options::DisplayThemeContent() {
-    if (chestWonUI) chestWonUI->setActive(false);
-    showOnly(themeContent);
+void Options::DisplayChestContent() {
+    HidePictureContent();
+    showOnly(chestUI);
+    DisplayMessage("");
+    makeTabsInteractable();
+    clearCustomisationListing();
 }
 
-void Options::DisplayChestContent() { showOnly(chestUI); }
+void Options::clearCustomisationListing() {
+    if (customizationUI) customizationUI->routineIsWorking = false;
+}
 
 void Options::DisplayFeedCatContent() {
     HidePictureContent();
@@ -123,8 +145,25 @@ void Options::DisplayWonChest(int chestType) {
     if (chestWon) chestWon->Init(chestType, 1);
 }
 
+void Options::DisplayPictureContent() {
+    if (pictureContent && !pictureContent->activeSelf()) {
+        if (CatAvatar::Instance) CatAvatar::Instance->moveForPicture();
+        DisplayMessage("");
+        hideCatBubble();
+    }
+    // Showing the page puts the saved look the cat wears, if any, on the widget.
+    if (chestWonUI) chestWonUI->setActive(false);
+    showOnly(pictureContent);
+    if (ScreensManager* screens = ScreensManager::instance; screens && screens->levelSelectionMenu)
+        screens->levelSelectionMenu->createANewPainting();
+}
+
 void Options::HidePictureContent() {
-    if (pictureContent && pictureContent->activeSelf()) pictureContent->setActive(false);
+    if (!pictureContent || !pictureContent->activeSelf()) return;
+    pictureContent->setActive(false);
+    if (CatAvatar::Instance) CatAvatar::Instance->MoveToCenterOption();
+    if (ScreensManager* screens = ScreensManager::instance; screens && screens->levelSelectionMenu)
+        screens->levelSelectionMenu->createANewPainting();
 }
 
 void Options::makeTabsInteractable() {

@@ -13,11 +13,14 @@
 #include "platform/ui/Toggle.h"
 #include "screens/PopupChestWonLink.h"
 
+class QuickCustoCat;
+class SaveThisCatButton;
+
 // The quick options panel: the settings tab and the tabs of the cat's
 // customisation, themes, chests, feeding and photo. Each tab operation shows
 // its page and hides the others. The pages' contents (the cat customisation,
-// themes, chests and photo) belong to the customisation code, which reaches
-// them through the hooks below.
+// themes, chests and photo) belong to the customisation code: the
+// customisation and theme tabs share its quick customisation panel.
 class Options : public engine::Component {
 public:
     // Shown only over the menus, and only over a level.
@@ -36,7 +39,6 @@ public:
     engine::Ref<engine::Toggle> pictureToggle;
     engine::Ref<engine::GameObject> optionUI;
     engine::Ref<engine::GameObject> custoContent;
-    engine::Ref<engine::GameObject> themeContent;
     engine::Ref<engine::GameObject> chestUI;
     engine::Ref<engine::GameObject> feedCatUI;
     engine::Ref<engine::GameObject> pictureContent;
@@ -48,12 +50,12 @@ public:
     engine::Ref<engine::Image> backgroundTextImage;
     engine::Tween backgroundTextImageTween;
 
-    // QuickCustoCat::routineIsWorking: its item listing runs.
-    bool customisationListingRunning = false;
+    // The customisation and theme tabs' panel (its routineIsWorking: a listing runs).
+    engine::Ref<QuickCustoCat> customizationUI;
+    // The photo tab's saved looks.
+    engine::Ref<SaveThisCatButton> saveCatScript;
     // The chest page touches its first chest (Chest::Touch); false when it has none.
     std::function<bool()> touchFirstChest;
-    // The customisation page lists the player's items; `fromToggle` is the tab's own change.
-    std::function<void(bool fromToggle)> listCustomisation;
 
     // --- The settings tab.
     void SetSound(bool pSoundActive);
@@ -62,12 +64,17 @@ public:
 
     // --- The tabs.
     void DisplayOptionContent();
-    void DisplayCustoContent(bool fromToggle);
-    void DisplayThemeContent();
+    // Both list on the customisation panel, cats or themes, unless a listing
+    // runs, the tab was switched off or its toggle is not usable.
+    void DisplayCustoContent(bool isActive);
+    void DisplayThemeContent(bool isActive);
     void DisplayChestContent();
     void DisplayFeedCatContent();
     void DisplayWonChest(int chestType);
+    void DisplayPictureContent();
     void HidePictureContent();
+    // No listing runs any more (one cut short by closing the panel never blocks the next).
+    void clearCustomisationListing();
     // The tab toggles become usable again.
     void makeTabsInteractable();
 
@@ -83,6 +90,7 @@ protected:
 
 private:
     void showOnly(const engine::Ref<engine::GameObject>& page);
+    void displayListingTab(bool isActive, bool themes);
     // The click and the cat's words after a settings switch, only where the player sees it.
     void answerSwitch(const engine::Ref<engine::Toggle>& toggle, bool on, const char* onKey, const char* offKey);
 };

@@ -371,7 +371,7 @@ engine::Routine PopupManager::OpenFirstChest(float delay) {
     Options& options = *s->quickOptions;
     if (options.touchFirstChest) options.touchFirstChest();
     options.makeTabsInteractable();
-    options.customisationListingRunning = false;
+    options.clearCustomisationListing();
 }
 
 void PopupManager::displayScreenShot() {

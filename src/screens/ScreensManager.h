@@ -113,16 +113,8 @@ public:
     // season score (MadnessScreen::UpdateSeasonScore).
     std::function<void()> onReloadScene;
     std::function<void()> onUpdateSeasonScore;
-    // The cloud upload offered after a level (AuthenticationManager::trySaveOnline(false)).
-    std::function<void()> onTrySaveOnline;
     // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;
-    // The leaderboard code (GalleryScore): shown or hidden, then filled with
-    // the weekly board (false) or the madness board (true).
-    std::function<void(bool active)> onScoreInterfaceActive;
-    std::function<void(bool madnessBoard)> onScoreMenuShown;
-    // The leaderboards show the madness board (GalleryScore::madnessStandardInitiated).
-    bool madnessScoresShown = false;
 
     // --- Show and hide.
     void CloseScreen(engine::GameObject* screen, bool pDirectly = false);

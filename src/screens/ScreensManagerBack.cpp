@@ -4,6 +4,7 @@
 #include "screens/GallerySelectionScreen.h"
 #include "screens/LevelSelection.h"
 #include "screens/Options.h"
+#include "madness/GalleryScore.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "screens/StatScreen.h"
@@ -69,7 +70,8 @@ void ScreensManager::backOutsideOptionsScreen() {
         storyMenu->setActive(false);
         DisplayTitleMenu(false);
     } else if (isShown(scoreMenu)) {
-        quitScoreMenu(madnessScoresShown);
+        const GalleryScore* scores = scoreMenu->getComponent<GalleryScore>();
+        quitScoreMenu(scores && scores->madnessStandardInitiated);
     } else if (isShown(achievScreen)) {
         quitachievMenu();
     } else if (statDetails && statDetails->activeInHierarchy()) {

@@ -9,6 +9,7 @@
 #include "data/PlayerInfo.h"
 #include "data/YearGalleries.h"
 #include "online/AnalyticsManager.h"
+#include "madness/GalleryScore.h"
 #include "online/AuthenticationManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -178,7 +179,8 @@ void ScreensManager::DisplayLevelSelection(PaintingsSO* pPaintingSO, const Paint
     DisplayLevelSelection(pPaintingSO, back.firstIndex, false, pLevelIdToReveal, back.isA53Year);
     if (levelSelectionMenu) levelSelectionMenu->RevealPainting(pPaintingStructFinished.id, pPaintingStructFinished);
     if (TopUI) TopUI->updateTexts(false);
-    if (onTrySaveOnline && !isLevelViewShown() && !(game && game->isBoardShown())) onTrySaveOnline();
+    if (AuthenticationManager::Instance && !isLevelViewShown() && !(game && game->isBoardShown()))
+        AuthenticationManager::Instance->trySaveOnline(false);
 }
 
 void ScreensManager::DisplayOptionMenu() {
@@ -252,33 +254,40 @@ bool offerScores(ScreensManager&) {
 }
 }  // namespace
 
+namespace {
+// The screen's component, set up or not yet (the menu starts hidden).
+GalleryScore* scoresOf(const engine::Ref<engine::GameObject>& scoreMenu) { return scoreMenu ? scoreMenu->getComponent<GalleryScore>() : nullptr; }
+}  // namespace
+
 void ScreensManager::DisplayScoreMenu() {
     if (!offerScores(*this)) return;
     leaveForBoardScreen();
-    madnessScoresShown = false;
-    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(true);
     if (scoreMenu) scoreMenu->setActive(true);
-    if (onScoreMenuShown) onScoreMenuShown(false);
+    if (scores) scores->Init();
 }
 
 void ScreensManager::DisplayMadnessScoreMenu() {
     if (!offerScores(*this)) return;
-    CloseAllScreen();
-    if (CatAvatar::Instance) CatAvatar::Instance->Disappear();
-    madnessScoresShown = true;
-    if (onScoreInterfaceActive) onScoreInterfaceActive(true);
+    leaveForBoardScreen();
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(true);
     if (scoreMenu) scoreMenu->setActive(true);
-    if (onScoreMenuShown) onScoreMenuShown(true);
+    if (scores) scores->InitMadnessBoard();
 }
 
 void ScreensManager::quitScoreMenu(bool isFromMadness) {
     CloseScreen(scoreMenu.get());
-    if (onScoreInterfaceActive) onScoreInterfaceActive(false);
+    GalleryScore* scores = scoresOf(scoreMenu);
+    if (scores) scores->setActiveScoreInterface(false);
     if (CatAvatar::Instance) {
         CatAvatar::Instance->DisplayBoxAndBody(true);
         CatAvatar::Instance->Appear(0, false);
     }
-    if (isFromMadness)
+    if (isFromMadness && scores)
+        scores->quitMadnessMenu();
+    else if (isFromMadness)
         DisplayMadnessMenu(false);
     else
         displayStatMenu();

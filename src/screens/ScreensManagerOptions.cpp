@@ -101,7 +101,7 @@ void ScreensManager::CloseOption(bool pForceCatInMenu) {
         }
     }
     quickOptions->makeTabsInteractable();
-    quickOptions->customisationListingRunning = false;
+    quickOptions->clearCustomisationListing();
     DataContext::current().save();
 }
 

@@ -6,6 +6,8 @@
 #include "data/DataContext.h"
 #include "data/PlayerInfo.h"
 #include "online/AchievementManager.h"
+#include "online/AuthenticationManager.h"
+#include "online/BoardEntries.h"
 #include "screens/TextUtilsBV.h"
 
 namespace {
@@ -74,6 +76,11 @@ void StatScreen::repairAchievementRewards(PlayerInfo& player) {
         const CustomisationSO::CommonItemClass* item = context.catalogue->getItem(reward.rewardName);
         if (item && !player.IsTheItemUnlocked(item)) player.Unlock(*item);
     }
+}
+
+void StatScreen::getMyRank() {
+    AuthenticationManager* manager = AuthenticationManager::Instance;
+    if (manager && manager->isConnected) manager->getMyRankOutOf(BoardEntries::WEEKLY_BOARD, myScore.get());
 }
 
 void StatScreen::Init() {

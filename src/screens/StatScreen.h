@@ -38,6 +38,8 @@ public:
     std::function<bool()> isGoogleConnected;
 
     void Init();
+    // Asks the sign-in manager for the weekly rank line, which it leaves empty.
+    void getMyRank();
     void detailOfItemOwned();
     void returnToBaseStats() { Init(); }
 

@@ -32,6 +32,8 @@ void scoreElement::init(const leaderBoardElement& pelement, bool isMadnessInitia
         avatar->SetCustomisationCollar(element.collar);
         avatar->SetCustomisationCat(element.cat);
         avatar->SetCustomisationGlasses(element.glasses);
+        // A head in its row: dressing must not bring the box and body back.
+        avatar->DisplayBoxAndBody(false);
     }
     gameObject().setActive(true);
 }
@@ -45,14 +47,19 @@ void scoreElement::makeAvatar() {
     if (!cat) return;
     avatar = cat;
     cat->isMainCatavar = false;
+    // Dressed from the same catalogue as the main cat.
+    if (CatAvatar* main = CatAvatar::Instance) {
+        cat->neighbours = main->neighbours;
+        cat->random = main->random;
+    }
     // A picture, not a cat to play with.
     for (engine::Button* button : cat->gameObject().getComponentsInChildren<engine::Button>(true))
         button->setEnabled(false);
     if (cat->box) cat->box->gameObject().setActive(false);
     if (cat->body) cat->body->gameObject().setActive(false);
     engine::Transform& t = holder.transform();
-    t.localScale = {0.5f, 0.5f, 1};
-    t.localPosition = {-225, 0, 0};
+    t.localScale = {0.3f, 0.3f, 1};
+    t.localPosition = {-195, 0, 0};
     if (cat->bubbleTxt) {
         engine::destroy(&cat->bubbleTxt->gameObject());
         cat->bubbleTxt = nullptr;

@@ -8,10 +8,13 @@
 #include "cat/CatAvatar.h"
 #include "cat/CustoCounter.h"
 #include "cat/QuickCustoCat.h"
+#include "data/LanguageManager.h"
 #include "data/PlayerInfo.h"
 #include "screens/Options.h"
 #include "screens/ScreensManager.h"
+#include "screens/TopHeader.h"
 #include "support/RecordingDataContext.h"
+#include "support/ReturningPlayer.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
@@ -117,4 +120,33 @@ TEST(QuickCustoCatScenario, TheCatsTabListsOwnedCatsOneTileAFrameAndATapEquipsTh
     t.runFor(1);
     TestGame again(folder.path());
     EXPECT_EQ(again.profile().hatCustoIndex, 4);
+}
+
+TEST(QuickCustoCatScenario, TheThemeTabListsOwnedThemesAndATapRecoloursAtOnce) {
+    TempFolder folder;
+    auto game = zarnikel::testing::returningPlayerOnTitle(folder.path(), [](PlayerInfo& p) { p.themeOwned.at(1) = true; });
+    TestGame& t = *game;
+    Options& options = *t.game->screens->quickOptions;
+    t.game->screens->DisplayOption(false);
+    t.runFor(1);
+    ASSERT_TRUE(click(t.scene, options.themeToggle->gameObject()));
+    EXPECT_FALSE(options.custoToggle->interactable) << "no other listing while this one runs";
+    t.runFor(1);
+    QuickCustoCat& panel = *t.game->quickCustoPanel;
+    std::vector<std::string> themes;
+    for (ItemCustoShop* tile : panel.listedTiles()) themes.push_back(tile->CommunItem().name);
+    EXPECT_EQ(themes, (std::vector<std::string>{"default", "theme_night"}));
+    EXPECT_EQ(panel.custoCounter->custoCounterText->text, "2/4");
+    EXPECT_TRUE(options.custoToggle->interactable && options.themeToggle->interactable);
+    EXPECT_EQ(options.nameText->text, LanguageManager::getString("choose_theme"));
+
+    ASSERT_TRUE(click(t.scene, panel.listedTiles().back()->touchToggle->gameObject()));
+    EXPECT_EQ(t.profile().themeIndex, 1);
+    ASSERT_TRUE(t.game->screens->TopUI->background->sprite);
+    EXPECT_EQ(t.game->screens->TopUI->background->sprite->name(), "Themes/theme_night/header") << "recoloured at once";
+    t.game->screens->CloseOption();
+    t.runFor(1);
+    game.reset();
+    TestGame again(folder.path());
+    EXPECT_EQ(again.profile().themeIndex, 1);
 }

@@ -157,3 +157,40 @@ TEST(FactionSO, AFactionByNameElseTheFirst) {
     EXPECT_EQ(factions.getFactionStruct("freaks")->faction, FactionSO::Freaks_Gang);
     EXPECT_EQ(factions.getFactionStruct("nobody")->faction, FactionSO::High_Society_Cats);
 }
+
+TEST(CustomisationSO, IdsByNameForEveryWearableKind) {
+    CustomisationSO catalogue;
+    CustomisationSO::CatClass tabby;
+    tabby.name = "tabby";
+    tabby.id = 6;
+    CustomisationSO::CatClass black = tabby;
+    black.name = "black";
+    black.id = 9;
+    catalogue.listOfCats = {tabby, black};
+    catalogue.listOfHats = {named("beret", 3), named("top", 7)};
+    catalogue.listOfCollars = {named("red", 2), named("gold", 5)};
+    catalogue.listOfBoxes = {named("paper", 1), named("wood", 4)};
+    catalogue.listOfGlasses = {named("round", 8), named("star", 11)};
+    catalogue.listOfThemes = {named("default", 0), named("night", 12)};
+    using Getter = int (CustomisationSO::*)(const std::string&) const;
+    struct Case {
+        const char* kind;
+        Getter byName;
+        const char* second;
+        int firstId, secondId;
+    };
+    const Case cases[] = {
+        {"cats", &CustomisationSO::getCatId, "black", 6, 9},
+        {"hats", &CustomisationSO::getHatId, "top", 3, 7},
+        {"collars", &CustomisationSO::getCollarId, "gold", 2, 5},
+        {"boxes", &CustomisationSO::getBoxId, "wood", 1, 4},
+        {"glasses", &CustomisationSO::getGlassesId, "star", 8, 11},
+        {"themes", &CustomisationSO::getThemeId, "night", 0, 12},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ((catalogue.*c.byName)(c.second), c.secondId) << c.kind;
+        EXPECT_EQ((catalogue.*c.byName)("beret_of_another_kind"), c.firstId) << c.kind << ": a name not in the list";
+    }
+    EXPECT_EQ(catalogue.getHatId("top"), CustomisationSO::getHatId(catalogue.listOfHats[1])) << "of an item, its id";
+    EXPECT_EQ(CustomisationSO().getGlassesId("star"), 0) << "no glasses at all";
+}

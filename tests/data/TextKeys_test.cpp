@@ -101,10 +101,12 @@ TEST(TextKeys, EveryKeyTheCodeAndTheDataNameHasAllSixLanguages) {
     // Keys built at run time, with every value the game gives them.
     std::set<std::string> families;
     for (const auto& [prefix, where] : code.prefixes) families.insert(prefix);
-    EXPECT_EQ(families, (std::set<std::string>{"Achievements_title_", "fresco_title_", "story_title_", "tuto",
+    EXPECT_EQ(families, (std::set<std::string>{"Achievements_title_", "fresco_title_", "season_", "story_title_", "tuto",
                                                "years_painting_title_"}))
         << "a new family of keys built at run time: list its values here";
     for (int step = 1; step <= 6; ++step) named.emplace("tuto" + std::to_string(step), "the tutorial steps");
+    for (const char* season : {"beta", "ColdWinter", "Pirate", "Spring", "no_season"})
+        named.emplace(std::string("season_") + season, "the madness board's season");
     for (int id = Achievements::PERFECT; id <= Achievements::PRO; ++id)
         named.emplace("Achievements_title_" + std::to_string(id + 1), "the achievements");
 

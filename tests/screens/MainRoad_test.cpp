@@ -7,6 +7,7 @@
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
 #include "board/Slot.h"
+#include "cat/QuickCustoCat.h"
 #include "data/PlayerInfo.h"
 #include "data/LocalInfo.h"
 #include "platform/texture/Sprite.h"
@@ -220,15 +221,21 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
     struct Tab {
         engine::Toggle* toggle;
         engine::GameObject* page;
-        const char* words;
+        const char* words;  // the page's placeholder; none: the customisation page lists
     };
-    const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), "The cat's wardrobe opens here soon."},
-                        {options.themeToggle.get(), options.themeContent.get(), "Themes will be chosen here soon."},
+    // The cat's and the theme tab share the customisation page, listing cats or themes.
+    const Tab tabs[] = {{options.custoToggle.get(), options.custoContent.get(), nullptr},
+                        {options.themeToggle.get(), options.custoContent.get(), nullptr},
                         {options.chestToggle.get(), options.chestUI.get(), "Chests will be opened here soon."}};
     auto check = [&](std::size_t on) {
         for (std::size_t k = 0; k < std::size(tabs); ++k) {
             EXPECT_EQ(tabs[k].toggle->isOn(), k == on) << "tab " << k << " with tab " << on << " chosen";
-            EXPECT_EQ(t.shown(tabs[k].page), k == on) << "page " << k << " with tab " << on << " chosen";
+            EXPECT_EQ(t.shown(tabs[k].page), tabs[k].page == tabs[on].page)
+                << "page " << k << " with tab " << on << " chosen";
+        }
+        if (!tabs[on].words) {
+            EXPECT_EQ(options.customizationUI->itemType, on == 0 ? Constants_quilmar::Cats : Constants_quilmar::Themes);
+            return;
         }
         const engine::GameObject* state = tabs[on].page->find("NothingYet");
         ASSERT_NE(state, nullptr);
@@ -237,6 +244,7 @@ TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
     };
     check(0);  // the options open on the cat's tab
     for (std::size_t k : {1u, 2u, 2u, 0u}) {
+        t.runFor(0.5);  // a tab's listing ends before the next tab takes a tap
         ASSERT_TRUE(::click(t.scene, tabs[k].toggle->gameObject()));
         t.frames(2);
         check(k);

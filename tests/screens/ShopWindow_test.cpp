@@ -19,6 +19,7 @@
 #include "platform/app/GameLoop.h"
 #include "platform/texture/Png.h"
 #include "platform/texture/Texture2D.h"
+#include "platform/ui/UiRaycast.h"
 #include "platform/window/SdlBackend.h"
 #include "screens/LocalizedLabel.h"
 #include "screens/ScreensManager.h"
@@ -123,4 +124,67 @@ TEST(ShopWindow, TheCustomisationPageShowsItsTilesAndTheSelectionInWords) {
             if (auto* label = o.getComponent<engine::Label>())
                 EXPECT_NE(label->text, localized->key) << o.name() << " shows its raw text key";
     });
+}
+
+TEST(ShopWindow, TheTitleAndCoinPagesShowTheirButtonsOnTheScreenInWords) {
+    VirtualDisplay display("1280x1024x24");
+    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
+    EnvironmentOverride environment;
+    environment.useDisplay(display.name());
+    TempFolder folder;
+    {
+        TestGame first(folder.path());
+        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
+        first.profile().magicPaintBrushNumber = 7;
+        ASSERT_TRUE(first.game->saves->Save());
+    }
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    std::string whyNot;
+    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
+    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
+    window->attach(t.scene);
+    engine::GameLoop loop(t.scene, *window);
+    auto shot = [&](int frames) {
+        for (int i = 0; i < frames; ++i) loop.frame();
+        return window->captureScreen();
+    };
+    const std::optional<engine::Texture2D> before = shot(10);
+    ShopScreen& shop = *t.game->screens->shop;
+    const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
+    // Every label in words; every button on the screen, the top-most thing where it stands.
+    auto checkPage = [&](engine::GameObject& page, const char* what) {
+        eachObject(page, [&](engine::GameObject& o) {
+            auto* localized = o.getComponent<LocalizedLabel>();
+            auto* label = o.getComponent<engine::Label>();
+            if (localized && label) {
+                EXPECT_NE(label->text, localized->key) << what << ": " << o.name() << " shows its raw text key";
+            }
+            if (o.getComponent<engine::Button>()) {
+                EXPECT_TRUE(zarnikel::testing::rectInside(o.transform().worldRect(), screen))
+                    << what << ": " << o.name() << " leaves the screen";
+                engine::GameObject* top = engine::topMostUI(t.scene, screenCenter(o));
+                bool reached = false;
+                for (engine::GameObject* at = top; at; at = at->parent()) reached = reached || at == &o;
+                EXPECT_TRUE(reached) << what << ": " << (top ? top->name() : "nothing") << " covers " << o.name();
+            }
+        });
+    };
+
+    ASSERT_TRUE(t.click(t.game->widgets.shopButton));
+    const std::optional<engine::Texture2D> title = shot(60);
+    ASSERT_TRUE(shop.isTitleShown());
+    checkPage(*shop.titleShopScreen, "title page");
+    ASSERT_TRUE(before && title);
+    EXPECT_GT(pixelsChanged(*before, *title, shop.titleShopScreen->transform().worldRect()), 2000) << "the page is drawn";
+
+    t.game->screens->DisplayShopCoin();
+    const std::optional<engine::Texture2D> coins = shot(60);
+    ASSERT_TRUE(shop.isDisplayingCoins);
+    ASSERT_TRUE(coins);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOT")) engine::writePngFile(*coins, std::string(keep) + "_coins.png");
+    checkPage(*shop.coinPage, "coin page");
+    EXPECT_TRUE(shop.tradeButton->interactable && shop.tradeAllButton->interactable) << "7 brushes to trade";
+    EXPECT_GT(pixelsChanged(*title, *coins, shop.coinPage->transform().worldRect()), 2000) << "the page is drawn";
 }

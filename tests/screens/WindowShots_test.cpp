@@ -11,7 +11,10 @@
 #include "cat/CatAvatar.h"
 #include "data/ContentManager.h"
 #include "data/TextDataSO.h"
+#include "online/AdManager.h"
 #include "online/BrimselGamesManager.h"
+#include "platform/ads/BuiltInAdService.h"
+#include "screens/CookieHandler.h"
 #include "platform/texture/Png.h"
 #include "screens/GameScene.h"
 #include "support/ScreenSight.h"
@@ -79,6 +82,25 @@ struct TitleInAWindow {
         return window->captureScreen();
     }
 };
+
+// Every text shown under `root`: no raw key, on the screen, inside its box. Returns how many.
+int readableLabels(TestGame& t, engine::GameObject& root) {
+    std::set<std::string> keys;
+    for (const auto& row : t.game->content->defaultTextDataSO->listOfLanguageStruct) keys.insert(row.Name);
+    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
+    int labels = 0;
+    for (engine::Label* label : root.getComponentsInChildren<engine::Label>(false)) {
+        if (label->text.empty()) continue;
+        ++labels;
+        const engine::Vec2 box = label->transform().rectSize();
+        const engine::Vec2 needed = engine::preferredTextSize(*label, box.x);
+        EXPECT_FALSE(keys.count(label->text)) << "a raw key: " << label->text;
+        EXPECT_TRUE(zarnikel::testing::rectInside(label->transform().worldRect(), onScreen)) << label->text;
+        EXPECT_LE(needed.x, box.x + 0.5f) << label->text;
+        EXPECT_LE(needed.y, box.y + 0.5f) << label->text;
+    }
+    return labels;
+}
 
 }  // namespace
 
@@ -149,17 +171,27 @@ TEST(OtherGamesWindow, ThePopupShowsEachGameWithItsIconOnTheScreen) {
         EXPECT_GT(pixelsChanged(*empty, *filled, screenCenter(games.MoreGameImage[static_cast<std::size_t>(i)]->gameObject()), 30), 40)
             << "icon " << i << " is drawn";
 
-    std::set<std::string> keys;
-    for (const auto& row : t.game->content->defaultTextDataSO->listOfLanguageStruct) keys.insert(row.Name);
-    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
-    int labels = 0;
-    for (engine::Label* label : games.MoreGamesPopup->getComponentsInChildren<engine::Label>(false)) {
-        if (label->text.empty()) continue;
-        ++labels;
-        EXPECT_FALSE(keys.count(label->text)) << "a raw key: " << label->text;
-        EXPECT_TRUE(zarnikel::testing::rectInside(label->transform().worldRect(), onScreen)) << label->text;
-        EXPECT_LE(engine::preferredTextSize(*label, label->transform().rectSize().x).x, label->transform().rectSize().x + 0.5f)
-            << label->text;
-    }
-    EXPECT_GE(labels, 2) << "the title and the featured game's name";
+    EXPECT_GE(readableLabels(t, *games.MoreGamesPopup), 2) << "the title and the featured game's name";
+}
+
+TEST(AdsWindow, ThePrivacyPanelAndAPromotionReadOnTheScreen) {
+    TitleInAWindow w;
+    ASSERT_TRUE(w.open());
+    TestGame& t = *w.game;
+    CookieHandler& privacy = *t.game->privacy;
+    privacy.didAsk = false;
+    privacy.ask();
+    ASSERT_TRUE(w.shot());
+    EXPECT_GE(readableLabels(t, *privacy.CookieObject), 5) << "title, text, two switches and the button";
+    privacy.AcceptAndCloseAll();
+
+    AdManager& ads = *t.game->ads;
+    ads.LoadrewardedAd();
+    w.shot();
+    ads.showRewardedAd();
+    for (int i = 0; i < 30 && !static_cast<engine::BuiltInAdService&>(*ads.service).shownPanel(); ++i) w.shot(1);
+    engine::GameObject* promotion = static_cast<engine::BuiltInAdService&>(*ads.service).shownPanel();
+    ASSERT_TRUE(promotion) << "the promotion shows";
+    ASSERT_TRUE(w.shot());
+    EXPECT_GE(readableLabels(t, *promotion), 2) << "its text and the countdown";
 }

@@ -34,7 +34,7 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
 
 }  // namespace
 
-TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen, GameServer server)
+TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo screen, GameServer server, Privacy privacy)
     : root(folderOrTemp(folder, ownFolder)),
       storage(root),
       oldSave(storage, "prefs.kv") {
@@ -47,6 +47,8 @@ TestGame::TestGame(const std::filesystem::path& folder, engine::ScreenInfo scree
     settings.assetsFolder = ZARNIKEL_ASSETS_DIR;
     settings.localMonthYear = [] { return SaveManager::MonthYear{6, 2026}; };
     game = GameScene::build(scene, settings);
+    // Before the first frame, when the ad manager and the panel read it.
+    if (privacy == Privacy::Answered) game->saves->localInfo.didAsk = true;
     frames(1);
 }
 

@@ -29,7 +29,10 @@ namespace zarnikel::testing {
 class TestGame {
 public:
     // `server`: the game server the downloads ask (none by default: offline).
-    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920}, GameServer server = GameServer());
+    // The privacy panel is taken as answered (in memory only) unless a test asks to meet it.
+    enum class Privacy { Answered, Unanswered };
+    explicit TestGame(const std::filesystem::path& root = {}, engine::ScreenInfo screen = {1080, 1920}, GameServer server = GameServer(),
+                      Privacy privacy = Privacy::Answered);
     ~TestGame();
 
     std::unique_ptr<TempFolder> ownFolder;

@@ -1,5 +1,7 @@
 #include "platform/developer/TextCipher.h"
 
+#include "platform/formats/Base64.h"
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -41,29 +43,9 @@ std::optional<std::string> run(std::string_view input, std::string_view key, boo
 
 }  // namespace
 
-std::string TextCipher::toBase64(std::string_view bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
+std::string TextCipher::toBase64(std::string_view bytes) { return Base64::encode(bytes); }
 
-std::optional<std::string> TextCipher::fromBase64(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    for (char c : text)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' || c == '=')) return std::nullopt;
-    std::string bytes(text.size() / 4 * 3 + 1, '\0');
-    const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                       reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    if (length < 0) return std::nullopt;
-    // The block decoder counts padding as zero bytes: take them off again.
-    std::size_t size = static_cast<std::size_t>(length);
-    if (!text.empty() && text.back() == '=') --size;
-    if (text.size() >= 2 && text[text.size() - 2] == '=') --size;
-    bytes.resize(size);
-    return bytes;
-}
+std::optional<std::string> TextCipher::fromBase64(std::string_view text) { return Base64::decode(text); }
 
 std::optional<std::string> TextCipher::encrypt(std::string_view message, std::string_view key) {
     const auto cipherText = run(message, key, true);
