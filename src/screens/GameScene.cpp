@@ -948,7 +948,7 @@ void GameScene::buildAll() {
     for (DezOvaStand* kitStand : {s.shop->dezOvaStand.get(), s.shop->dezOvaStand_2.get()}) {
         kitStand->isConnected = [] { return AuthenticationManager::Instance && AuthenticationManager::Instance->isConnected; };
         kitStand->trySaveOnlineAfterPurchase = [] {
-            if (ScreensManager::instance && ScreensManager::instance->onTrySaveOnline) ScreensManager::instance->onTrySaveOnline();
+            if (AuthenticationManager::Instance) AuthenticationManager::Instance->trySaveOnline(true);
         };
     }
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
