@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,20 @@ int main() {
         check.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     report("check one kit", check);
+
+    // A kit as the game ships them: the built-in kit 3, its pieces' pictures inside.
+    std::ifstream packed(std::filesystem::path(ZARNIKEL_BUILT_IN_KITS_DIR) / "dezova3", std::ios::binary);
+    const std::vector<std::uint8_t> builtInKit((std::istreambuf_iterator<char>(packed)), std::istreambuf_iterator<char>());
+    std::vector<double> checkBuiltIn;
+    for (int i = 0; i < 100; ++i) {
+        const auto start = Clock::now();
+        if (!items.checkKit(builtInKit, 3, error)) {
+            std::fprintf(stderr, "built-in kit refused: %s\n", error.c_str());
+            return 1;
+        }
+        checkBuiltIn.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    report("check the built-in kit 3", checkBuiltIn);
 
     std::vector<double> load;
     for (int run = 0; run < 40; ++run) {

@@ -4,6 +4,7 @@
 
 #include "cat/CatAvatar.h"
 #include "cat/ItemGrant.h"
+#include "cat/ItemManager.h"
 #include "cat/ProfileStep.h"
 #include "cat/ShopScreen.h"
 #include "data/Achievements.h"
@@ -62,6 +63,8 @@ void changeTheme(int id, bool store) {
 }  // namespace
 
 void CustomisationShopScreen::onEnable() {
+    // The stands follow the week's kits whenever the shop's pages open.
+    if (ItemManager* items = ItemManager::Instance()) items->updateDezOva();
     InitOnlineShop();
     if (currentItem && currentItemCustoShop) SelectItem(*currentItem, currentItemCustoShop.get());
 }
@@ -168,6 +171,9 @@ SHOP_BUTTON CustomisationShopScreen::shownButton() const {
 }
 
 int CustomisationShopScreen::getCurrentItemPrice() const {
+    // The confirmation quotes what the purchase will charge: the kit's price while one is tried on.
+    for (const DezOvaStandLink* stand : {dezOvaStand, dezOvaStand_2})
+        if (stand && stand->isDezOvaSelected()) return stand->getCurrentKitPrice();
     return currentItem ? PlayerInfo::getPriceWIthRefund(currentItem->price) : 0;
 }
 

@@ -27,6 +27,7 @@ public:
     virtual ~DezOvaStandLink() = default;
     virtual bool isDezOvaSelected() const = 0;  // its try-on switch is on
     virtual bool isThisDezOvaAlreadyOwned() const = 0;
+    virtual int getCurrentKitPrice() const = 0;  // the rule price, as charged
     virtual void buyCurrentdezova() = 0;
     virtual void equipKit() = 0;
 };

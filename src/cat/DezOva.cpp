@@ -1,5 +1,7 @@
 #include "cat/DezOva.h"
 
+#include <algorithm>
+
 #include "data/BuiltInContent.h"
 #include "platform/assets/ContentArchive.h"
 #include "platform/formats/Json.h"
@@ -41,15 +43,19 @@ bool readPiece(const Json& record, const char* slot, C::ITEM_TYPE kind, bool may
     return true;
 }
 
+// `border`: the pixels kept at each edge when the picture is drawn sliced (0: drawn whole).
 bool readPicture(const engine::ContentArchive& archive, const Json& record, const char* field,
-                 std::shared_ptr<engine::Sprite>& sprite, std::string& error) {
+                 std::shared_ptr<engine::Sprite>& sprite, std::string& error, float border = 0) {
     const std::string entryName = record.getString(field);
     const std::vector<std::uint8_t>* bytes = archive.entry(entryName);
     if (!bytes) return fail(error, std::string("the kit's ") + field + " picture \"" + entryName + "\" is missing");
     engine::PngDecodeResult picture = engine::decodePng(*bytes);
     if (!picture) return fail(error, std::string("the kit's ") + field + " picture does not read: " + picture.error);
-    sprite = engine::Sprite::create(std::make_shared<engine::Texture2D>(std::move(*picture.texture)));
-    return sprite != nullptr || fail(error, std::string("the kit's ") + field + " picture is empty");
+    auto texture = std::make_shared<engine::Texture2D>(std::move(*picture.texture));
+    const engine::Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    sprite = engine::Sprite::create(texture, whole, {0.5f, 0.5f}, 100, entryName, {border, border, border, border});
+    return sprite != nullptr ||
+           fail(error, std::string("the kit's ") + field + " picture is empty or its border does not fit it");
 }
 
 bool readColor(const Json& theme, const char* field, engine::Color& color, std::string& error) {
@@ -127,8 +133,25 @@ std::optional<DezOva> DezOva::fromArchive(const engine::ContentArchive& archive,
         return std::nullopt;
     }
     if (!(readPicture(archive, record, "corner", kit.corner, error) &&
-          readPicture(archive, record, "frame", kit.frame, error)))
+          readPicture(archive, record, "frame", kit.frame, error,
+                      static_cast<float>(std::clamp(record.getInt("frameBorder", 0), 0, 1024)))))
         return std::nullopt;
+    const std::string named[] = {kit.Box.sprite, kit.Cat.sprite, kit.Collar.sprite, kit.Hat.sprite, kit.Theme.sprite,
+                                 kit.Glasses.sprite, kit.Cat.cat, kit.Cat.ear_l, kit.Cat.ear_r, kit.Cat.nose,
+                                 kit.Cat.body, kit.Cat.paw_l, kit.Cat.paw_r, look.headerSprite, look.frameSprite,
+                                 look.labelSprite};
+    for (const std::string& name : named) {
+        if (name.empty() || kit.pictures.contains(name)) continue;
+        const std::vector<std::uint8_t>* bytes = archive.entry(name + ".png");
+        if (!bytes) continue;
+        engine::PngDecodeResult picture = engine::decodePng(*bytes);
+        if (!picture) {
+            fail(error, "the kit's picture " + name + " does not read: " + picture.error);
+            return std::nullopt;
+        }
+        kit.pictures[name] =
+            engine::Sprite::create(std::make_shared<engine::Texture2D>(std::move(*picture.texture)), {0.5f, 0.5f}, 100, name);
+    }
     return kit;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ struct DezOva {
     int price = 0;
     std::shared_ptr<engine::Sprite> corner, frame;
     ThemesSO::ThemeStruct themeStruct;
+    // The pictures of its pieces, cat parts and theme that the archive
+    // carries, by the picture name the pieces use (entry "<name>.png"); a
+    // name the archive lacks is the game's own picture.
+    std::map<std::string, std::shared_ptr<engine::Sprite>> pictures;
 
     static std::string recordName(int number) { return "dezova" + std::to_string(number); }
     static bool validNumber(int number) { return number >= 1 && number <= MAX_KIT_NUMBER; }

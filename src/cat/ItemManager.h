@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "cat/DezOva.h"
 
+#include "data/ApplyRemoteConfigSettings.h"
 #include "data/GameServer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -28,6 +30,10 @@ public:
     virtual void openShop(const DezOva& kit) = 0;
     virtual void closeShop() = 0;
     bool isDezOvaAvailable = false;
+    // The number of the kit the stand shows (0: none). A purchase and its
+    // copy to the owned kits take this one, not the remote number of the
+    // moment, which may have moved on to another kit meanwhile.
+    int shownKitNumber = 0;
 };
 
 // The DezOva kits of the shop and the event news of the title screen.
@@ -60,16 +66,22 @@ public:
     std::string archiveUri = "/quilmar/AssetBundle/";
     // Every kit loaded in this run, by number; never emptied.
     std::map<int, DezOva> bundles;
-    int assetVersionNumber = 0;    // stand 0; 0: no kit
-    int assetVersionNumber_2 = 0;  // stand 2
+    int assetVersionNumber = ApplyRemoteConfigSettings::DEFAULT_DEZOVA_NUMBER;      // stand 0; 0: no kit
+    int assetVersionNumber_2 = ApplyRemoteConfigSettings::DEFAULT_DEZOVA_NUMBER_2;  // stand 2
     DezOvaStandView* dezOvaStand = nullptr;
     DezOvaStandView* dezOvaStand_2 = nullptr;
 
     // Where the kits go and what they join; set before the first load.
     engine::Storage* storage = nullptr;
+    // The game's own kit archives ("dezova<n>"), packed from assets/kits when
+    // the game is built: what a stand or an owned kit takes, with the same
+    // checks, when the server cannot give its kit and nothing is cached.
+    std::filesystem::path builtInKits;
     CustomisationSO* catalogue = nullptr;
     ThemesSO* themes = nullptr;
-    // Called when a piece joined the catalogue (the cat dresses again, the header refreshes).
+    // Called for each piece of an owned kit once the catalogue has it and it
+    // is unlocked: the theme in use is applied again, the cat dresses again
+    // (so a worn piece shows at once), the header refreshes.
     std::function<void(const CustomisationSO::CommonItemClass& piece)> pieceAdded;
 
     explicit ItemManager(GameServer server = GameServer::configured());
@@ -92,6 +104,9 @@ public:
     engine::Routine LoadDezOvaFromWeb(int number);
     void CheckDezOvaPiece(const CustomisationSO::CommonItemClass& item, const DezOva& kit);
     void CheckDezOvaPiece(const CustomisationSO::CatClass& cat, const DezOva& kit);
+    // Appends a kit piece the catalogue lacks to the list of its kind (a
+    // theme also its record to the themes); true when the catalogue has it.
+    bool addPieceToCatalogue(const CustomisationSO::CommonItemClass& item, const DezOva& kit);
 
     static std::string shopFile(int number) { return std::string(SHOP_FOLDER) + "/" + DezOva::recordName(number); }
     static std::string ownedFile(int number) { return std::string(OWNED_FOLDER) + "/" + DezOva::recordName(number); }
@@ -121,6 +136,11 @@ private:
     engine::Routine fetchKit(int number, std::shared_ptr<KitFetch> fetch);
     std::shared_ptr<KitFetch> kitFetch(int number);
     void addPieces(const DezOva& kit);
+    void keep(int number, DezOva kit);  // into `bundles`, its pictures known by name
+    // The built-in kit of that number, checked; none (logged) when there is none or it fails.
+    std::optional<DezOva> builtInKit(int number, std::vector<std::uint8_t>& bytes) const;
+    // After a refused stand download: the shop copy an earlier run kept, else the built-in kit (then cached).
+    bool fallBackForStand(int number);
     int& standNumber(int stand) { return stand == 0 ? assetVersionNumber : assetVersionNumber_2; }
     DezOvaStandView* standView(int stand) const { return stand == 0 ? dezOvaStand : dezOvaStand_2; }
     void setSavedStandNumber(int stand, int number);

@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "board/Constants_quilmar.h"
@@ -9,6 +11,7 @@
 #include "platform/assets/ContentArchive.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Storage.h"
+#include "screens/UiSprites.h"
 
 using C = Constants_quilmar;
 
@@ -66,6 +69,7 @@ void ItemManager::openShop(int stand) {
     auto kit = bundles.find(standNumber(stand));
     if (!view || kit == bundles.end()) return;
     view->isDezOvaAvailable = true;
+    view->shownKitNumber = kit->first;
     view->openShop(kit->second);
 }
 
@@ -73,6 +77,7 @@ void ItemManager::closeShop(int stand) {
     setSavedStandNumber(stand, 0);  // the next update downloads the kit again
     if (DezOvaStandView* view = standView(stand)) {
         view->isDezOvaAvailable = false;
+        view->shownKitNumber = 0;
         view->closeShop();
     }
 }
@@ -130,16 +135,19 @@ engine::Routine ItemManager::LoadItemsFromWeb(int stand) {
     std::optional<DezOva> kit;
     if (error.empty()) kit = checkKit(fetch->bytes, number, error);
     if (!kit) {
-        // Nothing written: the cache keeps what it had, and the next update asks again.
+        // Nothing of the reply written: the cache keeps what it had, and the next update asks again.
         logKit(number, "the shop's download is refused: " + error);
-        closeShop(stand);
+        if (fallBackForStand(number))
+            co_await LoadItemsFromFile(stand);
+        else
+            closeShop(stand);
         co_return;
     }
     if (!storage->writeAtomic(shopFile(number), fetch->bytes)) {
         closeShop(stand);
         co_return;
     }
-    bundles.try_emplace(number, std::move(*kit));
+    keep(number, std::move(*kit));
     co_await LoadItemsFromFile(stand);
 }
 
@@ -161,7 +169,7 @@ engine::Routine ItemManager::LoadItemsFromFile(int stand) {
             closeShop(stand);
             co_return;
         }
-        bundles.try_emplace(number, std::move(*kit));
+        keep(number, std::move(*kit));
     }
     setSavedStandNumber(stand, number);
     DataContext::current().save();
@@ -172,8 +180,9 @@ engine::Routine ItemManager::LoadItemsFromFile(int stand) {
 }
 
 engine::Routine ItemManager::saveKKBytesFromShopFileToOwnedFile(int stand) {
+    const DezOvaStandView* view = standView(stand);
+    const int number = view && view->shownKitNumber != 0 ? view->shownKitNumber : standNumber(stand);
     co_await engine::endOfFrame();
-    const int number = standNumber(stand);
     if (!DezOva::validNumber(number) || !storage || storage->exists(ownedFile(number))) co_return;
     std::optional<std::vector<std::uint8_t>> bytes = storage->readBytes(shopFile(number));
     std::string error = bytes ? "" : "no shop copy";
@@ -183,6 +192,35 @@ engine::Routine ItemManager::saveKKBytesFromShopFileToOwnedFile(int stand) {
         co_return;
     }
     (void)storage->writeAtomic(ownedFile(number), *bytes);
+}
+
+std::optional<DezOva> ItemManager::builtInKit(int number, std::vector<std::uint8_t>& bytes) const {
+    if (builtInKits.empty() || !DezOva::validNumber(number)) return std::nullopt;
+    const std::filesystem::path file = builtInKits / DezOva::recordName(number);
+    std::error_code missing;
+    if (!std::filesystem::is_regular_file(file, missing)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error = in.bad() ? "unreadable" : "";
+    std::optional<DezOva> kit;
+    if (error.empty()) kit = checkKit(read, number, error);
+    if (!kit) {
+        logKit(number, "the built-in kit does not load: " + (error.empty() ? std::string("unreadable") : error));
+        return std::nullopt;
+    }
+    bytes = std::move(read);
+    return kit;
+}
+
+bool ItemManager::fallBackForStand(int number) {
+    if (!storage) return false;
+    if (storage->exists(shopFile(number))) return true;  // checked as it loads
+    std::vector<std::uint8_t> bytes;
+    std::optional<DezOva> kit = builtInKit(number, bytes);
+    if (!kit || !storage->writeAtomic(shopFile(number), bytes)) return false;
+    engine::Log::info("kit " + std::to_string(number) + ": the stand shows the game's own copy");
+    keep(number, std::move(*kit));
+    return true;
 }
 
 void ItemManager::loadDezovasFromOwnedFile() { startRoutine(dispatchDezOvaLoading()); }
@@ -223,7 +261,7 @@ engine::Routine ItemManager::LoadDezovaFromfile(int number) {
             if (refetchedOwned_.insert(number).second) co_await LoadDezOvaFromWeb(number);
             co_return;
         }
-        bundles.try_emplace(number, std::move(*kit));
+        keep(number, std::move(*kit));
     }
     addPieces(bundles.at(number));
 }
@@ -237,16 +275,24 @@ engine::Routine ItemManager::LoadDezOvaFromWeb(int number) {
             std::string error = fetch->error;
             std::optional<DezOva> kit;
             if (error.empty()) kit = checkKit(fetch->bytes, number, error);
+            std::vector<std::uint8_t> builtIn;
+            if (!kit && (kit = builtInKit(number, builtIn))) fetch->bytes = std::move(builtIn);
             if (!kit) {
                 logKit(number, "the owned kit's download is refused, its pieces stay out this run: " + error);
                 co_return;
             }
             if (storage && !storage->exists(ownedFile(number)))
                 (void)storage->writeAtomic(ownedFile(number), fetch->bytes);
-            bundles.try_emplace(number, std::move(*kit));
+            keep(number, std::move(*kit));
         }
     }
     addPieces(bundles.at(number));
+}
+
+void ItemManager::keep(int number, DezOva kit) {
+    // The kit's own pictures: its pieces show them wherever they are worn.
+    for (const auto& [name, picture] : kit.pictures) UiSprites::of(scene()).put(name, picture);
+    bundles.try_emplace(number, std::move(kit));
 }
 
 void ItemManager::addPieces(const DezOva& kit) {
@@ -258,30 +304,42 @@ void ItemManager::addPieces(const DezOva& kit) {
     CheckDezOvaPiece(kit.Glasses, kit);
 }
 
-void ItemManager::CheckDezOvaPiece(const CustomisationSO::CommonItemClass& item, const DezOva& kit) {
-    if (item.name.empty() || !catalogue) return;
-    PlayerInfo* profile = DataContext::current().profile;
-    if (!catalogue->getItem(item.name)) {
-        switch (item.type) {
-            case C::Hats: catalogue->listOfHats.push_back(item); break;
-            case C::Collars: catalogue->listOfCollars.push_back(item); break;
-            case C::Boxes: catalogue->listOfBoxes.push_back(item); break;
-            case C::Glasses: catalogue->listOfGlasses.push_back(item); break;
-            case C::Themes:
-                catalogue->listOfThemes.push_back(item);
-                if (themes) themes->listOfThemes.push_back(kit.themeStruct);
-                break;
-            default: logKit(kit.number, "the piece " + item.name + " is of no kind a kit holds"); return;
+bool ItemManager::addPieceToCatalogue(const CustomisationSO::CommonItemClass& item, const DezOva& kit) {
+    if (item.name.empty() || !catalogue) return false;
+    if (catalogue->getItem(item.name)) return true;
+    switch (item.type) {
+        case C::Hats: catalogue->listOfHats.push_back(item); break;
+        case C::Collars: catalogue->listOfCollars.push_back(item); break;
+        case C::Boxes: catalogue->listOfBoxes.push_back(item); break;
+        case C::Glasses: catalogue->listOfGlasses.push_back(item); break;
+        case C::Themes:
+            catalogue->listOfThemes.push_back(item);
+            if (themes) themes->listOfThemes.push_back(kit.themeStruct);
+            break;
+        case C::Cats: {
+            CustomisationSO::CatClass cat;
+            if (&item == &kit.Cat) cat = kit.Cat;
+            else static_cast<CustomisationSO::CommonItemClass&>(cat) = item;
+            catalogue->listOfCats.push_back(std::move(cat));
+            break;
         }
-        if (pieceAdded) pieceAdded(item);
+        default: logKit(kit.number, "the piece " + item.name + " is of no kind a kit holds"); return false;
     }
+    return true;
+}
+
+void ItemManager::CheckDezOvaPiece(const CustomisationSO::CommonItemClass& item, const DezOva& kit) {
+    if (!addPieceToCatalogue(item, kit)) return;
+    PlayerInfo* profile = DataContext::current().profile;
     const CustomisationSO::CommonItemClass* added = catalogue->getItem(item.name);
     if (profile && added && !profile->IsTheItemUnlocked(added)) profile->Unlock(*added);
+    if (pieceAdded && added) pieceAdded(*added);
 }
 
 void ItemManager::CheckDezOvaPiece(const CustomisationSO::CatClass& cat, const DezOva& kit) {
+    // A cat the catalogue has already is not unlocked again.
     if (cat.name.empty() || !catalogue || catalogue->getItem(cat.name)) return;
-    catalogue->listOfCats.push_back(cat);
+    if (!addPieceToCatalogue(cat, kit)) return;
     if (PlayerInfo* profile = DataContext::current().profile) profile->Unlock(cat);
     if (pieceAdded) pieceAdded(cat);
 }

@@ -2,6 +2,7 @@
 
 #include "cat/CatAvatar.h"
 #include "cat/CustomisationShopScreen.h"
+#include "cat/ItemManager.h"
 #include "cat/ProfileStep.h"
 #include "data/PlayerInfo.h"
 #include "data/SaveManager.h"
@@ -24,6 +25,7 @@ void ShopScreen::onEnable() {
 
 void ShopScreen::DisplayTitle() {
     show(titleShopScreen.get(), true);
+    show(selectionActions.get(), false);
     if (custoShopScreen) show(&custoShopScreen->gameObject(), false);
     show(coinPage.get(), false);
     show(dezOvaPage.get(), false);
@@ -36,7 +38,11 @@ void ShopScreen::DisplayCustoShop() {
     show(titleShopScreen.get(), false);
     show(coinPage.get(), false);
     show(dezOvaPage.get(), false);
-    if (custoShopScreen) show(&custoShopScreen->gameObject(), true);
+    if (custoShopScreen) {
+        show(&custoShopScreen->gameObject(), true);
+        if (custoShopScreen->priceText) show(&custoShopScreen->priceText->gameObject(), true);
+    }
+    show(selectionActions.get(), true);
     if (CatAvatar* cat = CatAvatar::Instance) cat->MoveToLeftBottomCorner(false);
 }
 
@@ -45,6 +51,15 @@ void ShopScreen::displayKitCatShop() {
     show(titleShopScreen.get(), false);
     if (custoShopScreen) show(&custoShopScreen->gameObject(), false);
     show(dezOvaPage.get(), true);
+    if (ItemManager* items = ItemManager::Instance()) items->updateDezOva();
+    // Nothing of the customisation page's selection: the stands fill these once a kit is tried on.
+    if (CustomisationShopScreen* custo = custoShopScreen.get()) {
+        for (auto* button : {&custo->buyButton, &custo->buyMoreButton, &custo->selectButton})
+            if (*button) (*button)->gameObject().setActive(false);
+        for (auto* label : {&custo->nameText, &custo->priceText})
+            if (*label) (*label)->gameObject().setActive(false);
+    }
+    show(selectionActions.get(), true);
     if (CatAvatar* cat = CatAvatar::Instance) cat->MoveToLeftTopCornerShop();
 }
 
@@ -53,6 +68,7 @@ void ShopScreen::DisplayCoinShop() {
     if (custoShopScreen) show(&custoShopScreen->gameObject(), false);
     show(dezOvaPage.get(), false);
     show(coinPage.get(), true);
+    show(selectionActions.get(), false);
     if (tradeButton) show(&tradeButton->gameObject(), true);
     isDisplayingCoins = true;
     UpdateTradeButton();

@@ -6,6 +6,7 @@
 #include "screens/SpawnableBehaviour.h"
 
 class CustomisationShopScreen;
+class DezOvaStand;
 
 // The shop: its title page leads to the customisation page and the DezOva
 // page; its coin page trades magic brushes for coins, 5 coins a brush. A
@@ -20,9 +21,13 @@ public:
     engine::Ref<engine::Button> tradeButton;
     engine::Ref<engine::Button> tradeAllButton;
     bool isDisplayingCoins = false;
-    // Beyond the scene's fields: the coin page and the DezOva page objects.
+    // Beyond the scene's fields: the coin page and the DezOva page objects,
+    // the DezOva page's two stands, and the selection's name, price and
+    // buttons, which the customisation and DezOva pages share.
     engine::Ref<engine::GameObject> coinPage;
     engine::Ref<engine::GameObject> dezOvaPage;
+    engine::Ref<DezOvaStand> dezOvaStand, dezOvaStand_2;
+    engine::Ref<engine::GameObject> selectionActions;
 
     void DisplayTitle();
     void DisplayCustoShop();

@@ -1,6 +1,8 @@
 #include "cat/ShopScreenBuild.h"
 
 #include "cat/CustomisationShopScreen.h"
+#include "cat/DezOvaPageBuild.h"
+#include "cat/DezOvaStand.h"
 #include "cat/ItemCustoShop.h"
 #include "cat/ShopScreen.h"
 #include "platform/core/Scene.h"
@@ -17,7 +19,8 @@ constexpr float CELL = 180;
 constexpr float GAP = 20;
 constexpr int ROWS = 3;
 
-void buildCustoPage(UiBuild& ui, GameObject& page, CustomisationShopScreen& custo, std::function<void()> confirmBuy) {
+void buildCustoPage(UiBuild& ui, GameObject& page, GameObject& actions, CustomisationShopScreen& custo,
+                    std::function<void()> confirmBuy) {
     // Below the header and the back button, above the cat's corner.
     GameObject& grid = ui.rect(page, "Content", kTopLeft, {90, -300}, {4 * CELL + 3 * GAP, ROWS * (CELL + GAP)});
     auto& layout = grid.addComponent<engine::GridLayoutGroup>();
@@ -34,12 +37,13 @@ void buildCustoPage(UiBuild& ui, GameObject& page, CustomisationShopScreen& cust
     GameObject& theme = ui.rect(page, "ThemeGroup", kBottomRight, {-40, 440}, {400, 60});
     custo.themeGroup = &theme;
     custo.buttonThemeImage = &ui.image(theme, engine::Color::white(), "ui/panel");
-    custo.nameText = &ui.label(page, "ItemName", "", kBottomRight, {-40, 380}, {400, 60}, 40);
-    custo.priceText = &ui.label(page, "ItemPrice", "", kBottomRight, {-40, 320}, {400, 60}, 40);
-    custo.buyButton = &ui.button(page, "BuyButton", "buy", kBottomRight, {-40, 200}, {400, 100}, std::move(confirmBuy));
-    custo.buyMoreButton = &ui.button(page, "BuyMoreButton", "buy_more", kBottomRight, {-40, 200}, {400, 100},
+    // The selection's name, price and buttons serve the DezOva page's stands too.
+    custo.nameText = &ui.label(actions, "ItemName", "", kBottomRight, {-40, 380}, {400, 60}, 40);
+    custo.priceText = &ui.label(actions, "ItemPrice", "", kBottomRight, {-40, 320}, {400, 60}, 40);
+    custo.buyButton = &ui.button(actions, "BuyButton", "buy", kBottomRight, {-40, 200}, {400, 100}, std::move(confirmBuy));
+    custo.buyMoreButton = &ui.button(actions, "BuyMoreButton", "buy_more", kBottomRight, {-40, 200}, {400, 100},
                                      [&custo] { custo.DisplayBuyCoins(); });
-    custo.selectButton = &ui.button(page, "SelectButton", "select", kBottomRight, {-40, 200}, {400, 100},
+    custo.selectButton = &ui.button(actions, "SelectButton", "select", kBottomRight, {-40, 200}, {400, 100},
                                     [&custo] { custo.ValidSelectItem(); });
     for (auto* b : {&custo.buyButton, &custo.buyMoreButton, &custo.selectButton}) (*b)->gameObject().setActive(false);
     ui.button(page, "MerchandiseButton", "merchandise", kBottomRight, {-40, 90}, {400, 80},
@@ -64,6 +68,9 @@ ShopScreen& buildShopScreen(UiBuild& ui, GameObject& shopObject, std::function<v
     GameObject& coins = ui.stretch(shopObject, "CoinPage");
     coins.setActive(false);
     shop.coinPage = &coins;
+    GameObject& actions = ui.stretch(shopObject, "SelectionActions");
+    actions.setActive(false);
+    shop.selectionActions = &actions;
 
     engine::Button& toCusto = ui.button(title, "CustoButton", "shop_custo", kCenter, {0, 300}, {520, 140},
                                         [&shop] { shop.DisplayCustoShop(); });
@@ -71,7 +78,10 @@ ShopScreen& buildShopScreen(UiBuild& ui, GameObject& shopObject, std::function<v
     ui.button(title, "DezOvaButton", "shop_dezova", kCenter, {0, 100}, {520, 140}, [&shop] { shop.displayKitCatShop(); });
     ui.button(title, "CoinButton", "shop_coins", kCenter, {0, -100}, {520, 140}, [&shop] { shop.DisplayCoinShop(); });
 
-    buildCustoPage(ui, custoPage, custo, std::move(confirmBuy));
+    buildCustoPage(ui, custoPage, actions, custo, std::move(confirmBuy));
+    const DezOvaPage stands = buildDezOvaPage(ui, dezOva, custo);
+    shop.dezOvaStand = stands.stand;
+    shop.dezOvaStand_2 = stands.stand_2;
 
     shop.tradeButton = &ui.button(coins, "TradeButton", "trade_one", kCenter, {0, 200}, {560, 140},
                                   [&shop] { shop.TradeAction(); });

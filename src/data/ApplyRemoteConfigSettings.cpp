@@ -79,8 +79,8 @@ void ApplyRemoteConfigSettings::RemoteConfigLoaded(const engine::RemoteConfig::A
         else
             allCounts = false;
     }
-    Dezova_number = values.getInt("Dezova_number", 0);
-    Dezova_number_2 = values.getInt("Dezova_number_2", 0);
+    Dezova_number = values.getInt("Dezova_number", DEFAULT_DEZOVA_NUMBER);
+    Dezova_number_2 = values.getInt("Dezova_number_2", DEFAULT_DEZOVA_NUMBER_2);
     Remote_ID_Event = values.getInt("Remote_ID_Event", 0);
     season_name = values.getString("season_name", "");
     game_version = versionText(values.get("game_version"));

@@ -40,8 +40,11 @@ public:
     std::int32_t basic_number_of_galleries = 35;
     std::int32_t year_number_of_difficulties = 2;
     std::int32_t year_number_of_galleries = 8;
-    std::int32_t Dezova_number = 0;
-    std::int32_t Dezova_number_2 = 0;
+    // The kits the stands show when no answer names others: two of the game's own built-in kits.
+    static constexpr std::int32_t DEFAULT_DEZOVA_NUMBER = 3;
+    static constexpr std::int32_t DEFAULT_DEZOVA_NUMBER_2 = 4;
+    std::int32_t Dezova_number = DEFAULT_DEZOVA_NUMBER;
+    std::int32_t Dezova_number_2 = DEFAULT_DEZOVA_NUMBER_2;
     std::int32_t Remote_ID_Event = 0;
     std::int32_t fresco_number_of_paintings = 22;
     std::string season_name = "no_season";

@@ -23,6 +23,8 @@
 #include "platform/core/Routine.h"
 
 class DataContext;
+class FactionManager;
+class ItemManager;
 
 // Several downloads followed as one: `done` runs once, when the last of them
 // has ended, with whether all succeeded and the first error.
@@ -64,6 +66,9 @@ public:
     SeasonsSO seasonSO;
     ChestSO chestSO;
     FactionSO factionSO;
+    // The managers of the kits and of the factions (set by the scene; none in a test without them).
+    ItemManager* itemManager = nullptr;
+    FactionManager* factionManager = nullptr;
     std::shared_ptr<TextDataSO> defaultTextDataSO;
     std::shared_ptr<TextDataSO> defaultStoryTextDataSO;
 

@@ -19,6 +19,9 @@
 #include "cat/ChestScreenBuild.h"
 #include "cat/ComplexNewsManager.h"
 #include "cat/CustomisationShopScreen.h"
+#include "cat/DezOvaStand.h"
+#include "cat/NewsPopupsBuild.h"
+#include "online/AuthenticationManager.h"
 #include "cat/FactionManager.h"
 #include "cat/ItemManager.h"
 #include "cat/QuickCustoCat.h"
@@ -612,6 +615,20 @@ void GameScene::buildAll() {
     items->storage = &saves->storage();
     items->catalogue = &content->customisationSO;
     items->themes = &content->themesSO;
+    items->builtInKits = settings_.builtInKits.empty() ? std::filesystem::path(ZARNIKEL_BUILT_IN_KITS_DIR)
+                                                       : settings_.builtInKits;
+    content->itemManager = items;
+    // An owned kit's piece, once in the catalogue and unlocked: what it changes shows at once.
+    items->pieceAdded = [](const CustomisationSO::CommonItemClass& piece) {
+        const PlayerInfo* profile = DataContext::current().profile;
+        if (piece.type == Constants_quilmar::Themes) {
+            if (profile && piece.id == profile->themeIndex && ScreensManager::instance)
+                ScreensManager::instance->changeTheme(piece.id, false);
+        } else if (CatAvatar::Instance) {
+            CatAvatar::Instance->SetDefaultPlayerCat(false);
+        }
+        if (ScreensManager::instance && ScreensManager::instance->TopUI) ScreensManager::instance->TopUI->updateTexts(false);
+    };
 
     content->events.SaveBasicLevelsSO = [this] { saves->SaveBasicLevelsSO(); };
     content->events.SaveYearLevelsSO = [this] { saves->SaveYearLevelsSO(); };
@@ -656,6 +673,7 @@ void GameScene::buildAll() {
     sound->random = settings_.random;
     scene.createObject("AnalyticsManager", &managers).addComponent<AnalyticsManager>();
     factions = &scene.createObject("FactionManager", &managers).addComponent<FactionManager>(content->factionSO);
+    content->factionManager = factions;
     items->newsHooks.titleScreenActive = [] { return ScreensManager::instance && ScreensManager::instance->isTitleShown(); };
     news = &scene.createObject("ComplexNewsManager", &managers)
                 .addComponent<ComplexNewsManager>(saves->keyValueStore(), content->server);
@@ -979,6 +997,14 @@ void GameScene::buildAll() {
     s.shop = &buildShopScreen(ui, shop, [this] {
         if (popups) popups->displayPopupConfirmCoins();
     });
+    items->dezOvaStand = s.shop->dezOvaStand.get();
+    items->dezOvaStand_2 = s.shop->dezOvaStand_2.get();
+    for (DezOvaStand* kitStand : {s.shop->dezOvaStand.get(), s.shop->dezOvaStand_2.get()}) {
+        kitStand->isConnected = [] { return AuthenticationManager::Instance && AuthenticationManager::Instance->isConnected; };
+        kitStand->trySaveOnlineAfterPurchase = [] {
+            if (AuthenticationManager::Instance) AuthenticationManager::Instance->trySaveOnline(true);
+        };
+    }
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
     buildGalleryScore(ui, *s.scoreMenu);
@@ -1369,9 +1395,7 @@ void GameScene::buildAll() {
         items->newsImage = picture;
         if (newsPanel.picture) newsPanel.picture->sprite = picture;
     };
-    items->newsHooks.showNewsPopup = [this](const std::shared_ptr<engine::Sprite>&) {
-        if (popups) popups->displayPopupNews("");
-    };
+    buildNewsPopups(ui, canvasObject, *popups, *items, *news, newsPanel);
 
     // The speaking cat over the popup panel: a popup's words are the cat's.
     catCanvas.setAsLastSibling();

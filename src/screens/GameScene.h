@@ -54,6 +54,7 @@ struct GameSceneSettings {
     engine::KeyValueStore* keyValueStore = nullptr;
     std::filesystem::path assetsFolder;  // the game's data files; the program gives it
     std::optional<GameServer> server;  // none: the configured game server
+    std::filesystem::path builtInKits;  // the built-in kit archives; none: those packed with this build
     // The board's on-screen part (BoardUI); none: the cells are not laid out.
     BoardDisplay* boardDisplay = nullptr;
     engine::RandomSource* random = nullptr;  // none: the game's random source

@@ -7,7 +7,7 @@ namespace NewsPopupBuild {
 
 NewsWithSubText& build(UiBuild& ui, engine::GameObject& canvas) {
     // Above the cat in its lower left corner, in the middle of the screen.
-    engine::GameObject& panel = ui.rect(canvas, "PopupNews", kCenter, {0, 40}, {600, 520});
+    engine::GameObject& panel = ui.rect(canvas, "PopupNews", kCenter, {0, 40}, {600, 600});
     panel.setActive(false);
     ui.image(panel, engine::Color::white(), "ui/panel").type = engine::Image::Type::Sliced;
     auto& news = panel.addComponent<NewsWithSubText>();

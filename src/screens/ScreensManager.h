@@ -12,6 +12,7 @@
 #include "data/LevelStructClass.h"
 #include "data/PaintingStructClass.h"
 #include "data/PaintingsSO.h"
+#include "data/ThemesSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/FrameSystem.h"
 #include "platform/core/GameObject.h"
@@ -229,6 +230,8 @@ public:
     // --- Themes and the camera.
     void changeTheme(int pThemeIndex, bool pMustSave) override;
     void UpdateTheme(int pThemeIndex);
+    // A theme's colours and pictures on screen, whether the catalogue has it or not (a kit's on try-on).
+    void applyThemeStruct(const ThemesSO::ThemeStruct& theme);
     void UpdateTheme();
     void UpdateCameraColor();
 

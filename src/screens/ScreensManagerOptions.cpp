@@ -119,7 +119,10 @@ void ScreensManager::changeTheme(int pThemeIndex, bool pMustSave) {
 void ScreensManager::UpdateTheme(int pThemeIndex) {
     const PlayerInfo* profile = DataContext::current().profile;
     if (!profile) return;
-    const ThemesSO::ThemeStruct theme = profile->getTheme(pThemeIndex);
+    applyThemeStruct(profile->getTheme(pThemeIndex));
+}
+
+void ScreensManager::applyThemeStruct(const ThemesSO::ThemeStruct& theme) {
     if (!isShown(launchMenu)) setCameraBackgroundColor(theme.lightColor);
     if (TopUI && TopUI->background) TopUI->background->sprite = UiSprites::of(scene()).get(theme.headerSprite);
     for (ThemeColorImage* themed : activeComponents<ThemeColorImage>(scene())) themed->UpdateColor(theme);

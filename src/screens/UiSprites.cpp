@@ -13,6 +13,10 @@ void UiSprites::setAssetsRoot(std::filesystem::path root) {
     resources_.reset();
 }
 
+void UiSprites::put(const std::string& name, std::shared_ptr<engine::Sprite> sprite) {
+    if (!name.empty() && sprite) sprites_[name] = std::move(sprite);
+}
+
 std::shared_ptr<engine::Sprite> UiSprites::get(const std::string& name) {
     if (name.empty()) return nullptr;
     auto& sprite = sprites_[name];

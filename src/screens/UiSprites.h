@@ -26,6 +26,8 @@ public:
     void setAssetsRoot(std::filesystem::path root);
     // Null for an empty name.
     std::shared_ptr<engine::Sprite> get(const std::string& name);
+    // A picture that came with downloaded content (a kit's), found by its name from now on.
+    void put(const std::string& name, std::shared_ptr<engine::Sprite> sprite);
 
 private:
     std::filesystem::path root_;  // set by the scene's builder (setAssetsRoot)

@@ -74,6 +74,15 @@ TEST(DezOvaRecord, ARecordOutOfItsRangesIsRefusedWithTheReason) {
         {"colour", kit_archives::archive(5, replaced(good, "#FFEEDD", "pink")), 5, "lightColor"},
         {"picture", kit_archives::archive(5, replaced(good, R"("corner.png")", R"("nothing.png")")), 5,
          "corner picture \"nothing.png\" is missing"},
+        {"piece picture", [&] {
+             engine::ContentArchiveWriter writer("dezova", 5);
+             writer.add("dezova5", good);
+             writer.add("corner.png", kit_archives::picture());
+             writer.add("frame.png", kit_archives::picture());
+             writer.add("Items/hat_kit5.png", std::string_view("not a png"));
+             std::string error;
+             return writer.write(error);
+         }(), 5, "picture Items/hat_kit5 does not read"},
         {"not json", kit_archives::archive(5, "{\"name\":"), 5, "not a JSON object"},
         {"number 999", kit_archives::archive(999, good), 999, "outside 1..998"},
         {"number 0", kit_archives::archive(0, good), 0, "outside 1..998"},

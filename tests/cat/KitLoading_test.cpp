@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/storage/Storage.h"
+#include "platform/texture/Png.h"
+#include "platform/texture/Sprite.h"
+#include "screens/UiSprites.h"
 #include "support/KitArchives.h"
 #include "support/LoopbackServer.h"
 #include "support/RealTimeSteps.h"
@@ -200,4 +204,37 @@ TEST_F(Kits, OverlappingLoadsOfAKitMakeOneFetch) {
     EXPECT_EQ(stand0.shown, std::vector<std::string>{"dezova_kit6"});
     EXPECT_EQ(items.bundles.size(), 1u);
     EXPECT_TRUE(log.lines().empty() || !log.contains("kit 6:"));
+}
+
+TEST_F(Kits, ARefusedDownloadFallsBackToTheCacheThenTheBuiltInKitWithTheSameChecks) {
+    TempFolder builtIn;
+    items.builtInKits = builtIn.path();
+    std::string error;
+    engine::ContentArchiveWriter own("dezova", 5);
+    own.add("dezova5", kit_archives::record(5, "builtin5"));
+    own.add("corner.png", kit_archives::picture());
+    own.add("frame.png", kit_archives::picture());
+    // The hat's own picture travels with the kit and is the one worn.
+    own.add("Items/hat_kit5.png", engine::encodeToPNG(engine::Texture2D(3, 2)));
+    ASSERT_TRUE(own.writeFile(builtIn.path() / "dezova5", error)) << error;
+    std::ofstream(builtIn.path() / "dezova6", std::ios::binary) << "not an archive";
+
+    replies[5] = replies[5].substr(0, 100);  // truncated
+    replies[6] = "";
+    update(5, 6);
+    EXPECT_EQ(stand0.shown.back(), "builtin5");
+    EXPECT_TRUE(storage.exists(ItemManager::shopFile(5)));  // cached as the stand's copy
+    EXPECT_EQ(stand2.shown.back(), "closed");  // a broken built-in kit is refused like a download
+    EXPECT_TRUE(log.contains("kit 6: the built-in kit does not load"));
+    const std::shared_ptr<engine::Sprite> hat = UiSprites::of(scene).get("Items/hat_kit5");
+    ASSERT_NE(hat, nullptr);
+    EXPECT_EQ(hat->rect().width, 3);
+
+    // A later refused reply: the cached copy serves, nothing of the reply is written.
+    const auto cached = storage.readBytes(ItemManager::shopFile(5));
+    items.closeShop(0);
+    items.bundles.clear();
+    update(5, 0);
+    EXPECT_EQ(stand0.shown.back(), "builtin5");
+    EXPECT_EQ(storage.readBytes(ItemManager::shopFile(5)), cached);
 }

@@ -115,7 +115,7 @@ TEST_F(RemoteConfiguration, WithoutAnyAnswerTheContentIsLeftAlone) {
         EXPECT_EQ(start.content.NumberOfStoriesRemote(), 30) << "the content manager's own count";
         EXPECT_EQ(start.settings.storyPaintingSo->GetNumberOfPainting(), 6);
         EXPECT_EQ(start.pushed.season, "no_season");
-        EXPECT_EQ(start.pushed.dezova, 0);
+        EXPECT_EQ(start.pushed.dezova, ApplyRemoteConfigSettings::DEFAULT_DEZOVA_NUMBER) << "a built-in kit";
         EXPECT_EQ(start.pushed.version, "");
         EXPECT_FALSE(storage.exists(ApplyRemoteConfigSettings::CACHE_FILE));
     }
@@ -126,7 +126,7 @@ TEST_F(RemoteConfiguration, AnAnswerLackingCountsKeepsThoseCounts) {
     server.route("/quilmar/remote_config.json", LoopbackReply::text(R"({"season_name": "Spring", "fresco_number_of_paintings": 1})"));
     Start start(recorded, storage, server.url());
     EXPECT_EQ(start.pushed.season, "Spring");
-    EXPECT_EQ(start.pushed.dezova, 0) << "other missing keys read as 0";
+    EXPECT_EQ(start.pushed.dezova, ApplyRemoteConfigSettings::DEFAULT_DEZOVA_NUMBER) << "a missing kit number: a built-in kit";
     EXPECT_EQ(start.content.NumberOfFrescoRemote(), 1);
     EXPECT_EQ(start.content.NumberOfStoriesRemote(), 30);
     EXPECT_EQ(start.settings.storyPaintingSo->GetNumberOfPainting(), 6);

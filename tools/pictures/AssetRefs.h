@@ -29,13 +29,21 @@ struct AssetRefs {
         std::string openSprite, closeSprite;
     };
 
+    // A built-in kit's stand pictures, coloured after its theme.
+    struct Kit {
+        std::string corner, frame;  // picture paths (without ".png")
+        Color light, dark, button;
+    };
+
     std::vector<Item> items;
     std::vector<Theme> themes;
     std::vector<Chest> chests;
+    std::vector<Kit> kits;
 
     const Theme* theme(const std::string& name) const;
 
-    // Reads catalogue.json, themes.json and chests.json; none when one does not read.
+    // Reads catalogue.json, themes.json, chests.json and the kits of kits/;
+    // none when one does not read.
     static std::optional<AssetRefs> read(const std::filesystem::path& assetsDir, std::string& error);
 };
 

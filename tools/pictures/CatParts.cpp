@@ -100,6 +100,8 @@ CatLook catLook(const std::string& name) {
     if (name == "cat_snow") return {hex(0xF8F8FB), hex(0xDDE3EA), hex(0xFFFFFF), hex(0xF6C1CF), hex(0xF29BB0), M::Plain};
     if (name == "cat_ginger") return {hex(0xEE9A45), hex(0xC2661F), hex(0xFBE3C4), pink, rose, M::Tabby};
     if (name == "cat_siamese") return {hex(0xF2E6D0), hex(0x5A3E2E), hex(0xF7EEDF), hex(0xB98D74), hex(0x3E2A20), M::Points};
+    if (name == "cat_sakura") return {hex(0xF7D4DF), hex(0xD98AA5), hex(0xFFF1F5), hex(0xF29BB0), hex(0xC2456E), M::Points};
+    if (name == "cat_lagoon") return {hex(0x9FD3DA), hex(0x4E9DAA), hex(0xE8F7F8), hex(0xF3B7A6), hex(0x2B6F7E), M::Tabby};
     if (name == "cat_Pirate_captain") return {hex(0xE6C79C), hex(0xC0672C), hex(0xF7EBDA), pink, rose, M::Calico};
     return {hex(0xC9C4C0), hex(0xA9A39F), hex(0xE6E2DE), hex(0xE0D6D0), hex(0xA89E9A), M::Plain};
 }

@@ -273,6 +273,25 @@ void drawCatalogue(PictureSink& out, const AssetRefs& refs) {
         else out.save(item.sprite, itemIcon(item.kind, item.name));
     }
     for (const AssetRefs::Theme& theme : refs.themes) themePictures(out, theme);
+    for (const AssetRefs::Kit& kit : refs.kits) {
+        {
+            // The stand's corner: a ribbon of the kit's button colour with a star.
+            Canvas c(128, 128);
+            const Shape ribbon = polygon({{0, 0}, {72, 0}, {0, 72}});
+            c.shadow(ribbon, 2, 3, 4, ink::shadow);
+            c.fillOutlined(ribbon, lit(kit.button, 0, 72, 0.2f), ink::line, 3);
+            c.fill(starShape({24, 24}, 14), ink::white);
+            out.save(kit.corner, c);
+        }
+        {
+            // The stand's background: a panel of the kit's light colour edged with its dark one.
+            Canvas c(128, 128);
+            const Shape panel = roundRect(3, 3, 125, 125, 22);
+            c.fillOutlined(panel, lit(kit.light, 3, 125, 0.06f), kit.dark, 5);
+            c.fill(outline(roundRect(12, 12, 116, 116, 16), 2), kit.button.withAlpha(0.6f));
+            out.save(kit.frame, c, {32, 32, 32, 32});
+        }
+    }
     for (std::size_t i = 0; i < refs.chests.size(); ++i) {
         const AssetRefs::Chest& chest = refs.chests[i];
         const ChestLook look = chestLook(chest.name, i);

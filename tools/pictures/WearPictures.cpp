@@ -50,6 +50,19 @@ Canvas drawHat(const std::string& name) {
         c.fillOutlined(circle({56, kBrim - 24}, 5), ink::blue, ink::line, 2);
         c.fillOutlined(circle({104, kBrim - 24}, 5), ink::green, ink::line, 2);
         for (Vec2 p : {Vec2{36, 44}, Vec2{80, 34}, Vec2{124, 44}}) c.fillOutlined(circle(p, 5), ink::gold, ink::line, 2);
+    } else if (name == "hat_sakura") {
+        // A wreath of cherry blossoms.
+        c.fillOutlined(ellipse({80, kBrim - 6}, 60, 12), hex(0x7DA453), ink::line, kLine);
+        for (int i = 0; i < 5; ++i) {
+            const Vec2 p{36.0f + i * 22, kBrim - 14 - (i % 2) * 8.0f};
+            c.fillOutlined(starShape(p, 16), lit(hex(0xF6A9C1), p.y - 10, p.y + 10), ink::line, 2);
+            c.fill(circle(p, 3.5f), ink::gold);
+        }
+    } else if (name == "hat_lagoon") {
+        // A sailor's cap with a blue band.
+        c.fillOutlined(ellipse({80, kBrim - 22}, 50, 26), lit(ink::white, kBrim - 48, kBrim), ink::line, kLine);
+        c.fillOutlined(roundRect(34, kBrim - 14, 126, kBrim + 4, 6), hex(0x1F6E8C), ink::line, kLine);
+        c.fill(circle({80, kBrim - 46}, 6), hex(0x2BA3B4));
     } else if (name == "hat_beret") {
         const Shape beret = rotate(ellipse({80, kBrim - 16}, 66, 22), {80, kBrim - 16}, -6);
         c.fillOutlined(capsule({82, kBrim - 40}, {86, kBrim - 50}, 3), ink::line, ink::line, 1);
@@ -108,6 +121,8 @@ Canvas drawCollar(const std::string& name) {
     if (name == "collar_red") colour = hex(0xD63A3A);
     else if (name == "collar_bell") colour = hex(0x3D7DD8);
     else if (name == "collar_pearls") colour = hex(0x000000, 0);
+    else if (name == "collar_sakura") colour = hex(0xE86A92);
+    else if (name == "collar_lagoon") colour = hex(0x2BA3B4);
     else if (name != "collar_black") unknown("collar", name);
     if (name == "collar_pearls") {
         for (int i = -5; i <= 5; ++i) {
@@ -153,6 +168,12 @@ Canvas drawGlasses(const std::string& name) {
         c.fill(outline(circle({115, 30}, 20), 3.5f), ink::goldDark);
         c.fill(outline(circle({115, 30}, 20), 1.5f), ink::gold);
         c.fill(polyline({{115, 51}, {112, 56}, {104, 58}, {96, 59}}, 1.5f), ink::goldDark);
+    } else if (name == "glasses_sakura") {
+        for (float x : {45.0f, 115.0f}) {
+            c.fill(circle({x, 30}, 18), hex(0xFFD1DF, 0.35f));
+            c.fill(outline(circle({x, 30}, 20), 3), hex(0xC2456E));
+        }
+        c.fill(arc({80, 34}, 16, 205, 335, 2.5f), hex(0xC2456E));
     } else if (name != "empty") {
         unknown("glasses", name);
         c.fill(unite(outline(roundRect(26, 14, 64, 46, 8), 3), outline(roundRect(96, 14, 134, 46, 8), 3)), ink::line);
@@ -174,6 +195,8 @@ Canvas drawBox(const std::string& name) {
     if (name == "box_wood") body = hex(0xB7793F), dark = hex(0x7E4E25);
     else if (name == "box_velvet") body = hex(0x7B3FA0), dark = hex(0x55266F);
     else if (name == "box_gold") body = hex(0xF2C14E), dark = hex(0xC98B1C);
+    else if (name == "box_sakura") body = hex(0xF4B6C8), dark = hex(0xD0708F);
+    else if (name == "box_lagoon") body = hex(0x7CC6CF), dark = hex(0x3E8E9A);
     else if (name != "paper_craft") unknown("box", name);
     c.shadow(grow(front, kLine), 0, 2, 4, ink::shadow);
     c.fillOutlined(flapL, lit(dark, rim - 26, rim), ink::line, kLine);
@@ -187,6 +210,10 @@ Canvas drawBox(const std::string& name) {
         c.fill(rect(20, rim + 4, 240, rim + 10), ink::gold);
         c.fill(rect(20, foot - 12, 240, foot - 6), ink::gold);
         c.fill(starShape({130, rim + 33}, 12), ink::gold);
+    } else if (name == "box_sakura" || name == "box_lagoon") {
+        // A ribbon round the box.
+        c.fill(rect(118, rim, 142, foot), name == "box_sakura" ? hex(0xFFF1F5) : hex(0xF2B84B));
+        c.fill(rect(20, rim + 22, 240, rim + 34), name == "box_sakura" ? hex(0xFFF1F5) : hex(0xF2B84B));
     } else if (name == "box_gold") {
         c.fill(rect(20, rim + 26, 240, rim + 38), ink::goldDark);
         for (float x : {70.0f, 130.0f, 190.0f}) c.fillOutlined(regularPolygon({x, rim + 32}, 9, 4, 0), ink::red, ink::line, 2);
