@@ -50,33 +50,19 @@ void AuthService::run(std::function<AuthUser()> work, Done done) {
 }
 
 void AuthService::signUp(const std::string& email, std::string password, const std::string& displayName, Done done) {
-    auto secret = std::make_shared<std::string>(std::move(password));
-    run(
-        [this, email, secret, displayName] {
-            struct Wipe {
-                std::string& s;
-                ~Wipe() { wipe(s); }
-            } guard{*secret};
-            const AuthSession session = backend_->signUp(email, *secret, displayName);
-            adopt(session);
-            return session.user;
-        },
-        std::move(done));
+    runWithSecret(std::move(password), [this, email, displayName](const std::string& secret) {
+        const AuthSession session = backend_->signUp(email, secret, displayName);
+        adopt(session);
+        return session.user;
+    }, std::move(done));
 }
 
 void AuthService::signIn(const std::string& email, std::string password, Done done) {
-    auto secret = std::make_shared<std::string>(std::move(password));
-    run(
-        [this, email, secret] {
-            struct Wipe {
-                std::string& s;
-                ~Wipe() { wipe(s); }
-            } guard{*secret};
-            const AuthSession session = backend_->signIn(email, *secret);
-            adopt(session);
-            return session.user;
-        },
-        std::move(done));
+    runWithSecret(std::move(password), [this, email](const std::string& secret) {
+        const AuthSession session = backend_->signIn(email, secret);
+        adopt(session);
+        return session.user;
+    }, std::move(done));
 }
 
 void AuthService::updateDisplayName(const std::string& displayName, Done done) {
@@ -94,42 +80,35 @@ void AuthService::updateDisplayName(const std::string& displayName, Done done) {
 }
 
 void AuthService::signInWithProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done) {
-    auto token = std::make_shared<std::string>(std::move(idToken));
-    run(
-        [this, provider, token, nonce] {
-            struct Wipe {
-                std::string& s;
-                ~Wipe() { wipe(s); }
-            } guard{*token};
-            const AuthSession session = backend_->signInWithProvider(provider, *token, nonce);
-            adopt(session);
-            return session.user;
-        },
-        std::move(done));
+    runWithSecret(std::move(idToken), [this, provider, nonce](const std::string& token) {
+        const AuthSession session = backend_->signInWithProvider(provider, token, nonce);
+        adopt(session);
+        return session.user;
+    }, std::move(done));
 }
 
 void AuthService::linkProvider(const std::string& provider, std::string idToken, const std::string& nonce, Done done) {
-    auto token = std::make_shared<std::string>(std::move(idToken));
-    run(
-        [this, provider, token, nonce] {
-            struct Wipe {
-                std::string& s;
-                ~Wipe() { wipe(s); }
-            } guard{*token};
-            return linked([&](const AuthSession& session) { return backend_->linkProvider(session, provider, *token, nonce); });
-        },
-        std::move(done));
+    runWithSecret(std::move(idToken), [this, provider, nonce](const std::string& token) {
+        return linked([&](const AuthSession& session) { return backend_->linkProvider(session, provider, token, nonce); });
+    }, std::move(done));
 }
 
 void AuthService::linkEmail(const std::string& email, std::string password, Done done) {
-    auto secret = std::make_shared<std::string>(std::move(password));
+    runWithSecret(std::move(password), [this, email](const std::string& secret) {
+        return linked([&](const AuthSession& session) { return backend_->linkEmail(session, email, secret); });
+    }, std::move(done));
+}
+
+void AuthService::runWithSecret(std::string secret, std::function<AuthUser(const std::string&)> work, Done done) {
+    auto kept = std::make_shared<std::string>(std::move(secret));
     run(
-        [this, email, secret] {
+        [kept, work = std::move(work)] {
+            // Wiped once sent, whether the call succeeds or throws.
             struct Wipe {
                 std::string& s;
                 ~Wipe() { wipe(s); }
-            } guard{*secret};
-            return linked([&](const AuthSession& session) { return backend_->linkEmail(session, email, *secret); });
+            } guard{*kept};
+            return work(*kept);
         },
         std::move(done));
 }

@@ -56,6 +56,8 @@ public:
 
 private:
     void run(std::function<AuthUser()> work, Done done);
+    // `run` with a password or token handed to the work and wiped after it.
+    void runWithSecret(std::string secret, std::function<AuthUser(const std::string&)> work, Done done);
     AuthUser linked(const std::function<AuthUser(const AuthSession&)>& link);
     void adopt(const AuthSession& session);
     void forget();
