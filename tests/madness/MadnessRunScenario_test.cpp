@@ -65,7 +65,12 @@ TEST(MadnessRunScenario, ATicketPaysARunThatResumesForFreeAfterAKillUnlessItsFil
         EXPECT_FALSE(t.shown(resumeButton(t)));
         ASSERT_TRUE(t.click(playButton(t)));
         EXPECT_EQ(t.profile().quilmaniaTickets, 0);
-        EXPECT_TRUE(t.shown(t.game->madness->diceWaitingScreen.get()));
+        // A 5 x 5 turn can be generated within the click's own frames on a
+        // quick machine; the waiting screen has then already made way for the
+        // ready count, which writes the counter it cleared.
+        const engine::Label* counter = t.game->game->randomProCounterText.get();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_TRUE(t.shown(t.game->madness->diceWaitingScreen.get()) || !counter->text.empty());
 
         ASSERT_TRUE(waitFor(t, [&] { return turnReady(t); }));
         EXPECT_FALSE(t.shown(t.game->madness->diceWaitingScreen.get()));
