@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "cat/CatCharacter.h"
+#include "cat/SimpleStoryData.h"
+#include "data/SimpleStoryDataSave.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
+
+class PaintingsSO;
+
+namespace engine {
+class GameObject;
+}
+
+// The story screen's logic: which story is current, its bundle (loaded from
+// the story folder or downloaded), its progress record, and the chat that
+// shows it. Everything returns at once while stories are hidden in this
+// build (StoryMode::hidden()).
+//
+// The data side lives in SimpleStory.cpp, the chat in SimpleStoryChat.cpp.
+class SimpleStory : public engine::Component {
+public:
+    // --- data
+    SimpleStoryData currentStoryData;
+    std::optional<CatCharacter> currentStoryDataCat;  // set when the title button is dressed
+    std::optional<SimpleStoryDataSave> SimpleStorySave;  // none until read or made
+    std::map<int, SimpleStoryData> bundles;  // loaded this run, by story number
+    std::optional<SimpleStoryData> storyFromWeb;
+    std::string archiveUri = "/quilmar/Stories/";
+    std::string storyLocalPath;  // "StoryDataFolder" under the data folder
+    bool alreadyFetchedBundle = false;
+    engine::Ref<engine::GameObject> SimpleStoryTitleButton;
+    bool NeedToInitiate = true;
+
+    bool DoesStoryPathExist();
+    void LaunchLoadStoryFromFile(int n);
+    engine::Routine LoadStoryFromFile(int n);
+    engine::Routine LoadStoryFromWeb(int n);
+    void InitSave(int n);
+    void silentInit();
+    void checkReward();
+    void markPaintingAsDone(int k, int paintingId, int levelId);
+    PaintingsSO* getPaintingSO(int group) const;
+    void LaunchNextPainting();
+    int donePaintings() const;  // true entries of the record's levelsDone, 0 without a record
+
+    // --- chat
+    engine::Ref<engine::GameObject> rewardButton;
+    engine::Ref<engine::GameObject> replyButton;
+    engine::Ref<engine::GameObject> ChatBackground;  // the scroll view's content
+    engine::Ref<engine::ScrollRect> chatScroll;
+    engine::Ref<engine::GameObject> talkCellTemplate;
+    engine::Ref<engine::GameObject> answerCellTemplate;
+    engine::Ref<engine::GameObject> speechBubbleTemplate;
+    engine::Ref<engine::Image> backgroundImageToFill;
+    float TargetFillAmount = 1;
+    float TargetFilltic = 0.0025f;
+    std::string TextBuffer;  // the text of the bubble being made
+    bool alreadyinitiated = false;
+    bool InitiatedTheLastStory = false;
+    bool TalkAnimationStarted = false;
+
+    void Init(bool pComeFromGame);
+    bool checkCompletedAnimationState(bool pComeFromGame);
+    void CallForAnAnswer(int k);
+    void Close();
+    void ResetChatBackGround();
+    std::string getDialogueStringCorrespondingToStringIndex(int step) const;
+    static int NumberOfElementsInSplit(const std::string& text);
+    int getElaborateSiblingIndex(int n) const;  // S(n)
+
+protected:
+    void update() override;
+};
