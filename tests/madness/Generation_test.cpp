@@ -122,6 +122,31 @@ TEST(Generation, SameSourcesGiveTheSameLevel) {
     EXPECT_EQ(pinned.levelCode, "n4.bo.0.3k.gg");
 }
 
+// Every attempt of a seeded run, failures included, across the shapes the
+// game makes and the largest it accepts: however the generator is sped up,
+// the same sources must give exactly these levels and codes.
+TEST(Generation, SeededRunsOfEveryShapeArePinned) {
+    struct Shape {
+        int rows, columns, attempts;
+    };
+    const Shape shapes[] = {{5, 5, 40},   {10, 10, 40}, {10, 5, 20}, {5, 10, 20},
+                            {15, 10, 12}, {15, 15, 12}, {30, 30, 4}, {31, 20, 4}};
+    std::uint64_t digest = 1469598103934665603ull;
+    int levels = 0;
+    for (const Shape& shape : shapes)
+        for (int n = 0; n < shape.attempts; ++n) {
+            const std::uint32_t seed = 104729u * static_cast<std::uint32_t>(shape.rows * 32 + shape.columns) + 31u * n;
+            SeededRandom clues(seed), order(seed ^ 0x9E3779B9u), turn(seed * 2654435761u);
+            const RM::GeneratedLevel level =
+                RM::generateMadnesslevelString(shape.rows, shape.columns, clues, order, turn, CancellationToken{});
+            levels += level.succeeded() ? 1 : 0;
+            for (char ch : level.levelString + "/" + level.levelCode + "|")
+                digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        }
+    EXPECT_EQ(levels, 133);
+    EXPECT_EQ(digest, 6813171782974483749ull);
+}
+
 TEST(Generation, QuarterTurnOnlyForSquareLevelsAndTheCodeFollowsTheString) {
     const std::uint32_t square = firstGoodSeed(5, 5);
     const RM::GeneratedLevel plain = generate(5, 5, square, 0), turned = generate(5, 5, square, 1);
