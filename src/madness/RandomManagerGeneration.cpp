@@ -100,6 +100,8 @@ RandomManager::Generation::Generation(int rows, int columns, CancellationToken t
       lineNumbersCopy(rows),
       supported_(static_cast<std::size_t>(rows)),
       supportedKnown_(static_cast<std::size_t>(rows), 0),
+      rowChanges_(static_cast<std::size_t>(rows), 0),
+      cleanSince_(static_cast<std::size_t>(rows), NEVER_CLEAN),
       token_(std::move(token)),
       options_(options) {}
 
@@ -171,11 +173,18 @@ bool RandomManager::Generation::settleColumns(std::vector<int> order) {
 }
 
 void RandomManager::Generation::settleColumn(int column, const std::vector<SlotPossibilities>& chosen, bool lastColumn) {
-    for (int pass = 0; pass < 3; ++pass)
-        for (int r = 0; r < R; ++r) {
-            if (pass == 0) fix(r, column, chosen[r].fixedColor());
-            if (!lastColumn) applyRules(r, column);
+    // The rules of a row read and change that row alone, and give the same
+    // outcome for the same row: a pass that left a row as it was would leave
+    // it so again, so the passes after it are skipped.
+    for (int r = 0; r < R; ++r) {
+        fix(r, column, chosen[r].fixedColor());
+        if (lastColumn) continue;
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::uint32_t before = rowChanges_[r];
+            applyRules(r, column);
+            if (rowChanges_[r] == before) break;
         }
+    }
 }
 
 std::vector<RandomManager::LineNumbers> RandomManager::Generation::generateLineNumbersfromtab() const {
@@ -237,6 +246,7 @@ void RandomManager::Generation::strike(int row, int cell, int colour) {
     if (!s.allows(colour)) return;
     const bool wasFixed = s.isFixed();
     s.colorPossibility[colour] = false;
+    ++rowChanges_[row];
     if (wasFixed) {
         // The cell's last colour: the row has no completion left. The count
         // goes back up so it keeps matching the fixed cells; the proof fails.
@@ -254,6 +264,7 @@ void RandomManager::Generation::fix(int row, int cell, int colour) {
     if (before == colour) return;
     if (before >= 0) ++rem(row, before);
     s = SlotPossibilities::fixedTo(colour);
+    ++rowChanges_[row];
     --rem(row, colour);
 }
 

@@ -75,6 +75,9 @@ public:
     void getThroughGroup(int row, int colour, int cell, int count);
     void ClearEmptyColors(int colour, int row);
     void clearStep(int row);
+    // The clear step, skipped while the row is as the last one left it. Only
+    // for applyRules, which forgets that record first: tests set cells directly.
+    void clearStepIfChanged(int row);
     void ruleWalkedGroup(int row, int colour, int newCell);          // rule 1
     void ruleGroupSegments(int row, int colour, int newCell);        // rule 2
     void ruleLastCellOfSplitColor(int row, int colour);              // rule 3
@@ -93,6 +96,11 @@ private:
     // strike it permits stays sound.
     std::vector<std::vector<std::uint8_t>> supported_;
     std::vector<char> supportedKnown_;
+    // Per row, how many cell changes strike and fix made, and that figure when
+    // a clear step last found nothing to do (NEVER_CLEAN: not known).
+    static constexpr std::uint32_t NEVER_CLEAN = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> rowChanges_;
+    std::vector<std::uint32_t> cleanSince_;
 
     engine::CancellationToken token_;
     GenerationOptions options_;
