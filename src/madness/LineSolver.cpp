@@ -52,7 +52,7 @@ bool complete(State s, const Rules& rules) {
 }
 
 // Every state a line can reach has a place in a small dense table (counts are
-// bounded by the clue), so sets of states are stamps in that table.
+// bounded by the clue), which maps it to its place in the list of states.
 struct DenseIndex {
     int radix[LineSolver::MAX_COLOURS];
     int colours;
@@ -71,27 +71,15 @@ struct DenseIndex {
 
 // Scratch kept per thread: narrowing runs very often inside one solve.
 struct Scratch {
-    std::vector<std::uint32_t> seen;
+    // Dense index to place in `states`, valid only when that place is in the
+    // layer being built and holds the state, so it is never cleared.
     std::vector<std::int32_t> placeOf;
-    std::uint32_t stamp = 0;
     // Every state, layer after layer (layer i: the prefixes of i cells), and
     // per colour the state it leads to (-1: none).
     std::vector<State> states;
     std::vector<std::array<std::int32_t, LineSolver::MAX_COLOURS>> next;
     std::vector<std::size_t> layerStart;
     std::vector<char> alive;
-
-    std::uint32_t nextStamp(std::size_t tableSize) {
-        if (seen.size() < tableSize) {
-            seen.resize(tableSize, 0);
-            placeOf.resize(tableSize, -1);
-        }
-        if (++stamp == 0) {
-            std::fill(seen.begin(), seen.end(), 0);
-            stamp = 1;
-        }
-        return stamp;
-    }
 };
 
 thread_local Scratch scratch;
@@ -119,10 +107,9 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
     if (total != L) return false;
     for (int c = 0; c < P; ++c)
         if (rules.allowedFrom[c][0] < rules.count[c]) return false;
-    const std::size_t tableSize = dense.size();
-
     // Forward: the prefix states each depth can reach and still complete.
     Scratch& s = scratch;
+    if (s.placeOf.size() < dense.size()) s.placeOf.resize(dense.size(), -1);
     s.states.assign(1, START);
     s.layerStart.assign(1, 0);
     s.next.clear();
@@ -130,7 +117,6 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
         const std::size_t from = s.layerStart.back(), to = s.states.size();
         s.layerStart.push_back(to);
         s.next.resize(to);
-        const std::uint32_t stamp = s.nextStamp(tableSize);
         for (std::size_t j = from; j < to; ++j)
             for (int c = 0; c < MAX_COLOURS; ++c) {
                 std::int32_t& step = s.next[j][static_cast<std::size_t>(c)];
@@ -138,13 +124,13 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
                 if (c >= P || !((cells[i] >> c) & 1u)) continue;
                 const State t = extend(s.states[j], c, i, rules);
                 if (t == INVALID) continue;
-                const std::size_t at = dense.of(t);
-                if (s.seen[at] != stamp) {
-                    s.seen[at] = stamp;
-                    s.placeOf[at] = static_cast<std::int32_t>(s.states.size());
+                std::int32_t& place = s.placeOf[dense.of(t)];
+                if (place < static_cast<std::int32_t>(to) || place >= static_cast<std::int32_t>(s.states.size()) ||
+                    s.states[static_cast<std::size_t>(place)] != t) {
+                    place = static_cast<std::int32_t>(s.states.size());
                     s.states.push_back(t);
                 }
-                step = s.placeOf[at];
+                step = place;
             }
         if (s.states.size() == to) return false;
     }
