@@ -43,6 +43,11 @@ public:
     // False when a column has no colouring of its own.
     bool settleColumns(std::vector<int> order);
     void settleColumn(int column, const std::vector<SlotPossibilities>& chosen, bool lastColumn);
+    // Whether some row, whatever the columns still to settle give it, ends
+    // off its proof text, so that the generation is bound to fail. Rows that
+    // still have a completion meeting their clue are not followed.
+    bool someRowCannotPass();
+    bool rowCannotPass(int row) const;
     bool CheckTabWithProofString() const;
     std::vector<LineNumbers> generateLineNumbersfromtab() const;
     std::string writeLevelString(bool turned) const;
@@ -101,6 +106,9 @@ private:
     static constexpr std::uint32_t NEVER_CLEAN = 0xFFFFFFFFu;
     std::vector<std::uint32_t> rowChanges_;
     std::vector<std::uint32_t> cleanSince_;
+    // Per row, the change count when its cells last had a completion that
+    // meets its clue.
+    std::vector<std::uint32_t> feasibleAt_;
 
     engine::CancellationToken token_;
     GenerationOptions options_;

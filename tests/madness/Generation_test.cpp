@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/LineClue.h"
+#include "board/ListExtension.h"
 #include "madness/NonogramSolver.h"
 #include "madness/RandomManager.h"
 #include "madness/RandomManagerGeneration.h"
@@ -145,6 +146,43 @@ TEST(Generation, SeededRunsOfEveryShapeArePinned) {
         }
     EXPECT_EQ(levels, 133);
     EXPECT_EQ(digest, 6813171782974483749ull);
+}
+
+// The generation stops as soon as a row is bound to end off its proof text:
+// carried on regardless, every such generation does fail, and the check
+// does fire on most of the ones that fail.
+TEST(Generation, ARowFoundUnableToPassMeansTheGenerationFails) {
+    int stopped = 0, failed = 0;
+    for (int n = 0; n < 120; ++n) {
+        const int side = n % 2 == 0 ? 10 : 15;
+        SeededRandom clues(4000u + n), order(9000u + n);
+        RM::Generation g(side, side);
+        g.drawRowClues(clues);
+        g.EliminitateTabPossibilitiesFromLineNumbers();
+        g.proofString = RM::generateProofString(g.lineNumbers);
+        g.countFixedCells();
+        std::vector<int> columns(static_cast<std::size_t>(side));
+        for (int c = 0; c < side; ++c) columns[c] = c;
+        ListExtension::Shuffle(columns, order);
+        g.columnsToSettle = columns;
+        bool foundUnable = false, columnStepFailed = false;
+        while (!g.columnsToSettle.empty() && !columnStepFailed) {
+            foundUnable = foundUnable || g.someRowCannotPass();
+            const int c = g.columnsToSettle.back();
+            std::vector<RM::SlotPossibilities> column;
+            for (int r = 0; r < side; ++r) column.push_back(g.slot(r, c));
+            const auto chosen = RM::getSinglePossibilities(column, CancellationToken{});
+            if (!chosen) columnStepFailed = true;
+            else g.settleColumn(c, *chosen, g.columnsToSettle.size() == 1);
+            g.columnsToSettle.pop_back();
+        }
+        const bool fails = columnStepFailed || !g.CheckTabWithProofString();
+        failed += fails ? 1 : 0;
+        stopped += foundUnable ? 1 : 0;
+        if (foundUnable) EXPECT_TRUE(fails) << "generation " << n;
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(stopped, failed / 2);
 }
 
 TEST(Generation, QuarterTurnOnlyForSquareLevelsAndTheCodeFollowsTheString) {
