@@ -64,6 +64,12 @@ CloudRanking::Run CloudRanking::rankNode(SqlConnection& db, const std::string& n
     for (const auto& row : db.query("SELECT path FROM cloud_node WHERE grand = ? AND name = ?", {SqlBytes{nodePath}, SqlBytes{"rank"}}))
         hasRank.insert(entryKey(sqlText(row[0]), nodePath, "rank"));
 
+    // Written in the order of the entries' paths: each transaction changes
+    // neighbouring rows, not rows spread over the whole table.
+    std::vector<std::size_t> byPath(entries.size());
+    for (std::size_t i = 0; i < byPath.size(); ++i) byPath[i] = i;
+    std::sort(byPath.begin(), byPath.end(), [&](std::size_t a, std::size_t b) { return entries[a].uid < entries[b].uid; });
+
     Run run;
     run.entries = entries.size();
     for (std::size_t first = 0; first < entries.size(); first += RANKS_PER_TRANSACTION) {
@@ -71,7 +77,8 @@ CloudRanking::Run CloudRanking::rankNode(SqlConnection& db, const std::string& n
         const auto begin = std::chrono::steady_clock::now();
         db.transaction([&] {
             std::optional<CloudTree> tree;  // only for an entry that lost its rank child
-            for (std::size_t i = first; i < last; ++i) {
+            for (std::size_t at = first; at < last; ++at) {
+                const std::size_t i = byPath[at];
                 const auto rank = static_cast<std::int64_t>(i + 1);
                 const std::string entryPath = nodePath + "/" + entries[i].uid;
                 const std::string rankPath = entryPath + "/rank";
