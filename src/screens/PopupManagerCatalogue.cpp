@@ -4,12 +4,15 @@
 #include "cat/CatAvatar.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
+#include "data/GameServer.h"
+#include "data/GameServerPaths.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/SaveManager.h"
 #include "platform/core/Log.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/TopHeader.h"
 #include "screens/UiSprites.h"
 
@@ -89,7 +92,7 @@ void PopupManager::displayPopupInfoConnexion() {
 void PopupManager::displayPopupNewsGoodByeTwitter() {
     if (!popupInfo) return;
     popupInfo->HideAll();
-    displayLabelAndTextWithLink(text("connexion_confirm"), text("twitter_info"), serverHost + "/doc/FAQ_ZKL.pdf", "FAQ");
+    displayLabelAndTextWithLink(text("connexion_confirm"), text("twitter_info"), GameServer(serverHost).url(GameServerPaths::FAQ), "FAQ");
     setAction(popupInfo->buttonOk, [this] { closePopup(); });
     backAction_ = [this] { closePopup(); };
     rebuildLayout();
@@ -234,8 +237,9 @@ void PopupManager::displayPopupConfirmCoins() {
 
 void PopupManager::displayPopupConnexionPanel() {
     show(IOSButton, false);
-    if (popupInfo)
-        openWithOneButton(popupInfo->connexionPanel, text("connexion_show"), &PopupInfo::buttonCancel, [this] { closePopupWithoutShowingCat(); });
+    if (!popupInfo) return;
+    if (popupInfo->connexionPanel) showSignInChoiceFor(*popupInfo->connexionPanel);
+    openWithOneButton(popupInfo->connexionPanel, text("connexion_show"), &PopupInfo::buttonCancel, [this] { closePopupWithoutShowingCat(); });
 }
 
 void PopupManager::displayPopupEmailConnexion() {
