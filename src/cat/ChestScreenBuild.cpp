@@ -77,13 +77,15 @@ engine::Prefab wonTilePrefab() {
             if (item->nameText) {
                 item->nameText->fontSize = 18;
                 item->nameText->transform().sizeDelta = {WON_TILE + 8, 30};
-                item->nameText->transform().setAnchoredPosition({0, 20});
+                item->nameText->transform().setAnchoredPosition({0, 8});
             }
             // The coins paid and the count won never show together: one place for both.
             if (item->coinsText) item->coinsText->transform().setAnchoredPosition({0, 8});
+            // Along the tile's foot, inside it: below the tile the cat's hat
+            // would stand over it (the row sits in the band above the cat).
             if (item->equipButton) {
-                item->equipButton->transform().sizeDelta = {WON_TILE, 44};
-                item->equipButton->transform().setAnchoredPosition({0, -46});
+                item->equipButton->transform().sizeDelta = {WON_TILE, 40};
+                item->equipButton->transform().setAnchoredPosition({0, 0});
             }
         }
     };
@@ -121,7 +123,7 @@ ChestScreen& buildChestPage(UiBuild& ui, GameObject& options, const SpriteByName
         screen.chests.push_back(chest);
     }
 
-    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -40}, {470, WON_TILE});
+    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -14}, {470, WON_TILE});
     auto& grid = won.addComponent<engine::GridLayoutGroup>();
     grid.cellSize = {WON_TILE, WON_TILE};
     grid.spacing = {10, 10};

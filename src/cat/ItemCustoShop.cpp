@@ -66,18 +66,26 @@ engine::Prefab ItemCustoShop::makePrefab(bool withReveal) {
         toggle.onValueChanged.addPersistentListener(item, [&item](bool on) { item.Action(on); });
         item.touchToggle = &toggle;
 
+        // A theme's colours in shares of the tile: the grids lay tiles out
+        // smaller than built (the quick options, a chest's loot), and the
+        // swatches and the header strip stay inside whatever size they get.
         GameObject& themeGroup = ui.stretch(tile, "ThemeGroup");
-        const Vec2 swatch{TILE_SIZE * 0.3f, TILE_SIZE * 0.3f};
-        const float xs[3] = {-TILE_SIZE * 0.32f, 0, TILE_SIZE * 0.32f};
+        item.themeGroup = &themeGroup;  // shown on a theme's tile only
+        auto share = [&ui, &themeGroup](const std::string& name, Vec2 min, Vec2 max) -> GameObject& {
+            GameObject& part = ui.stretch(themeGroup, name);
+            part.transform().anchorMin = min;
+            part.transform().anchorMax = max;
+            return part;
+        };
+        const float centres[3] = {0.5f - 0.32f, 0.5f, 0.5f + 0.32f};
         for (int i = 0; i < 3; ++i) {
-            engine::Image& image = ui.image(ui.rect(themeGroup, "Swatch" + std::to_string(i), {0.5f, 0.5f},
-                                                    {xs[i], -TILE_SIZE * 0.1f}, swatch),
-                                            Color::white());
+            GameObject& swatch = share("Swatch" + std::to_string(i), {centres[i] - 0.15f, 0.25f}, {centres[i] + 0.15f, 0.55f});
+            engine::Image& image = ui.image(swatch, Color::white());
             image.raycastTarget = false;
             item.themeSprites[i] = &image;
         }
-        item.themeSprites[3] = &ui.image(ui.rect(themeGroup, "Header", {0.5f, 1}, {0, -12}, {TILE_SIZE - 24, 50}),
-                                         Color::white());
+        constexpr float edge = 12 / TILE_SIZE, header = 50 / TILE_SIZE;
+        item.themeSprites[3] = &ui.image(share("Header", {edge, 1 - edge - header}, {1 - edge, 1 - edge}), Color::white());
         item.themeSprites[3]->raycastTarget = false;
         GameObject& frameObject = ui.stretch(tile, "Frame");
         item.frame = &ui.image(frameObject, Color::white());
@@ -132,6 +140,9 @@ void ItemCustoShop::makePreview() {
     listOfObjectsToRemove.clear();
     GameObject& holder = *copy->rectTransformParent;
     holder.setParent(&gameObject(), false);
+    // In the picture's place: the tile's labels and buttons stay drawn over it.
+    if (defaultSprite && defaultSprite->gameObject().parent() == &gameObject())
+        holder.setSiblingIndex(defaultSprite->gameObject().siblingIndex() + 1);
     holder.transform().localPosition = Vec3{};
     copy->targetScale = 0.7f;
     catavatar = copy;

@@ -153,9 +153,12 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
     game.MadnessTimerTxt = &timer;
 
     // The win popup's picture of the level (a madness run keeps each one) and
-    // its level code with the heart that keeps the code.
+    // its level code with the heart that keeps the code. The picture sits in
+    // the panel's top middle, left of the share button in the top right
+    // corner: it pops from its top edge, and at the pop's largest (about a
+    // tenth over its size) it still stays clear of the button.
     if (places.popups.popupInfo && !game.winPaintThumbnail) {
-        GameObject& picture = ui.rect(places.popups.popupInfo->gameObject(), "WinPicture", kTop, {0, 150}, {260, 260});
+        GameObject& picture = ui.rect(places.popups.popupInfo->gameObject(), "WinPicture", kTop, {0, -24}, {180, 180});
         picture.setActive(false);
         picture.addComponent<HiddenWhenPopupCloses>();
         auto& image = ui.image(picture, Color::white());

@@ -108,13 +108,22 @@ void PopupManager::displayLabelAndTextWithLink(const std::string& title, const s
     displayLabelAndText(title, label + "<link=\"" + link + "\"><u>" + linkLabel + "</u></link>");
 }
 
+namespace {
+// The achievements and the leaderboard send the cat away while they show: a
+// popup closed over them (the cloud's answers close one on their own) keeps
+// it away, or it would sit over their rows and page arrows.
+bool catAwayScreenShown(const ScreensManager& s) {
+    return ScreensManager::isShown(s.achievScreen) || ScreensManager::isShown(s.scoreMenu);
+}
+}  // namespace
+
 void PopupManager::closePopup() {
     backAction_ = nullptr;
     show(popupBG, false);
     if (popupInfo) popupInfo->gameObject().setActive(false);
     ScreensManager* s = screens();
     CatAvatar* theCat = cat();
-    if (s && ScreensManager::isShown(s->achievScreen)) {
+    if (s && catAwayScreenShown(*s)) {
         if (theCat) theCat->Disappear();
     } else if (s && s->isQuickOptionsShown()) {
         if (theCat) theCat->MoveToCenterOption();
@@ -151,7 +160,7 @@ void PopupManager::closePopupWithoutShowingCat() {
     if (!s || !theCat) return;
     if (s->isTitleShown() && !s->isQuickOptionsShown())
         theCat->MoveToLeftBottomCorner(false);
-    else if (ScreensManager::isShown(s->achievScreen))
+    else if (catAwayScreenShown(*s))
         theCat->Disappear();
     else if (s->isQuickOptionsShown())
         theCat->MoveToCenterOption();

@@ -52,8 +52,8 @@ private:
 }  // namespace
 
 void WinScreenParts::build(UiBuild& ui, PopupInfo& panel, Game& game, Board& board) {
-    // Under the painting (which stands on the panel's top edge), above the cat's bubble.
-    GameObject& win = ui.rect(panel.gameObject(), "WinScreen", kTop, {0, -120}, {520, 230});
+    // Under the painting (in the panel's top middle), above the cat's bubble.
+    GameObject& win = ui.rect(panel.gameObject(), "WinScreen", kTop, {0, -215}, {520, 230});
     win.setActive(false);
     board.winObject = &win;
 

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "cat/ChestScreen.h"
+#include "cat/ItemCustoShop.h"
+#include "cat/QuickCustoCat.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRaycast.h"
 #include "cat/ChestWon.h"
 #include "data/ContentManager.h"
 #include "data/PaintingSaveData.h"
@@ -44,6 +49,76 @@ struct Won {
 };
 
 }  // namespace
+
+namespace {
+
+// A theme tile's colour swatches and header strip lie inside the tile, at whatever size its grid gives it.
+::testing::AssertionResult themePartsInside(const ItemCustoShop& tile) {
+    if (tile.CommunItem().type != Constants_quilmar::Themes) return ::testing::AssertionSuccess();
+    const engine::Rect box = tile.transform().worldRect();
+    for (const auto& part : tile.themeSprites)
+        if (!part || !part->gameObject().activeInHierarchy())
+            return ::testing::AssertionFailure() << tile.gameObject().name() << " does not show its theme's colours";
+        else if (!zarnikel::testing::rectInside(part->transform().worldRect(), box, 0.5f))
+            return ::testing::AssertionFailure() << part->gameObject().name() << " of " << tile.gameObject().name()
+                                                 << " spills past its tile";
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+// The quick options as a player sees them with the cat in their middle: the
+// won items' equip buttons clear of the cat's hat and tappable, and every
+// theme tile, on the theme tab or among the loot, keeps its colours inside it.
+TEST(ChestScenario, TheLootsEquipButtonsStayClearOfTheCatAndThemeTilesKeepTheirColoursInside) {
+    TempFolder folder;
+    auto game = zarnikel::testing::returningPlayerOnTitle(folder.path(), [](PlayerInfo& p) {
+        p.chestOwned.assign(9, 0);
+        p.chestOwned[0] = 3;
+        p.themeOwned.at(1) = true;
+    });
+    TestGame& t = *game;
+    Options& options = *t.game->screens->quickOptions;
+    t.game->screens->DisplayOption(false);
+    t.runFor(1);
+    ASSERT_TRUE(click(t.scene, options.themeToggle->gameObject()));
+    t.runFor(1);
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    int themeTiles = 0;
+    for (ItemCustoShop* tile : t.game->quickCustoPanel->listedTiles()) {
+        themeTiles += tile->CommunItem().type == Constants_quilmar::Themes;
+        EXPECT_TRUE(themePartsInside(*tile));
+    }
+    EXPECT_GE(themeTiles, 2);
+
+    t.game->screens->DisplayChests();
+    t.runFor(1);
+    ChestScreen& page = chestPage(t);
+    int equipsSeen = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE("opening " + std::to_string(opening));
+        ASSERT_FALSE(page.chests.empty());
+        page.chests[0]->Touch();
+        t.runFor(3);
+        engine::Canvas::forceUpdateCanvases(t.scene);
+        const CatAvatar& cat = *t.game->cat;
+        ASSERT_TRUE(cat.hat);
+        const engine::Rect hat = cat.hat->transform().worldRect();
+        for (const auto& tile : page.wonTiles()) {
+            EXPECT_TRUE(themePartsInside(*tile));
+            engine::GameObject& equip = tile->equipButton->gameObject();
+            if (!equip.activeInHierarchy()) continue;
+            ++equipsSeen;
+            EXPECT_FALSE(zarnikel::testing::rectsOverlap(equip.transform().worldRect(), hat))
+                << "the cat's hat covers the equip button of " << tile->nameText->text;
+            engine::GameObject* top = engine::topMostUI(t.scene, screenCenter(equip));
+            bool reached = false;
+            for (engine::GameObject* at = top; at; at = at->parent()) reached = reached || at == &equip;
+            EXPECT_TRUE(reached) << (top ? top->name() : std::string("nothing")) << " covers the equip button";
+        }
+    }
+    EXPECT_GT(equipsSeen, 0) << "some loot can be worn";
+}
 
 TEST(ChestScenario, AChestOpenedOnTheQuickOptionsPageIsGrantedAndSavedAtOnce) {
     TempFolder folder;

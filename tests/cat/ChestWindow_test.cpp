@@ -20,15 +20,12 @@
 #include "screens/Options.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
-#include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
@@ -51,27 +48,14 @@ void everyPartOnTheScreenInWords(engine::GameObject& root, const engine::Rect& s
 }  // namespace
 
 TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-
-    TempFolder folder;
-    auto game = zarnikel::testing::returningPlayerOnTitle(folder.path(), [](PlayerInfo& p) {
+    zarnikel::testing::GameInAWindow w;
+    ASSERT_TRUE(w.open([](PlayerInfo& p) {
         p.chestOwned.assign(9, 0);
         p.chestOwned[0] = 2;
         p.chestOwned[2] = 1;
-    });
-    zarnikel::testing::TestGame& t = *game;
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
-    auto shot = [&](int frames) {
-        for (int i = 0; i < frames; ++i) loop.frame();
-        return window->captureScreen();
-    };
+    }));
+    zarnikel::testing::TestGame& t = *w.game;
+    auto shot = [&](int frames) { return w.shotAfterFrames(frames); };
     const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
 
     const std::optional<engine::Texture2D> title = shot(30);

@@ -75,34 +75,46 @@ TEST(SceneLifecycle, ActiveSelfAndActiveInHierarchy) {
     EXPECT_EQ(log, (std::vector<std::string>{"c.awake", "c.enable", "c.disable"}));
 }
 
-// A parent's component that hides a child, and switches that child's
-// component off, while the parent goes away: the child is told it is
-// disabled, and so is told again when it is enabled later.
-TEST(SceneLifecycle, AChildHiddenWhileItsParentGoesIsDisabledAndLaterEnabledAgain) {
-    std::vector<std::string> log;
-    Scene scene;
-    GameObject& parent = scene.createObject("parent");
-    GameObject& child = scene.createObject("child", &parent);
-    auto& recorder = child.addComponent<Recorder>(&log);
-    struct Hider : Component {
-        GameObject* child = nullptr;
-        Component* part = nullptr;
-        void onDisable() override {
-            part->setEnabled(false);
-            child->setActive(false);
-        }
+// A parent's component that hides an object below it (a child, or deeper
+// down), and switches a component of it (or of its child) off, while the
+// parent goes away: that component is told it is disabled, and so is told
+// again when it is enabled later.
+TEST(SceneLifecycle, AnObjectHiddenWhileAnAncestorGoesIsDisabledAndLaterEnabledAgain) {
+    struct Case {
+        const char* name;
+        int depth;          // from the parent down to the object hidden
+        bool partInAChild;  // the component lies on the hidden object's child
     };
-    auto& hider = parent.addComponent<Hider>();
-    hider.child = &child;
-    hider.part = &recorder;
-    log.clear();
-    parent.setActive(false);
-    EXPECT_EQ(without(log, "update"), (std::vector<std::string>{"child.disable"}));
-    parent.setActive(true);
-    child.setActive(true);
-    log.clear();
-    recorder.setEnabled(true);
-    EXPECT_EQ(without(log, "update"), (std::vector<std::string>{"child.enable"}));
+    for (const Case& c : {Case{"a child", 1, false}, Case{"a grandchild", 2, false},
+                          Case{"the child of a hidden grandchild", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        Scene scene;
+        GameObject& parent = scene.createObject("parent");
+        GameObject* hidden = &parent;
+        for (int i = 0; i < c.depth; ++i) hidden = &scene.createObject("level" + std::to_string(i + 1), hidden);
+        GameObject& holder = c.partInAChild ? scene.createObject("part", hidden) : *hidden;
+        auto& recorder = holder.addComponent<Recorder>(&log);
+        struct Hider : Component {
+            GameObject* hidden = nullptr;
+            Component* part = nullptr;
+            void onDisable() override {
+                part->setEnabled(false);
+                hidden->setActive(false);
+            }
+        };
+        auto& hider = parent.addComponent<Hider>();
+        hider.hidden = hidden;
+        hider.part = &recorder;
+        log.clear();
+        parent.setActive(false);
+        EXPECT_EQ(without(log, "update"), (std::vector<std::string>{holder.name() + ".disable"}));
+        parent.setActive(true);
+        hidden->setActive(true);
+        log.clear();
+        recorder.setEnabled(true);
+        EXPECT_EQ(without(log, "update"), (std::vector<std::string>{holder.name() + ".enable"}));
+    }
 }
 
 TEST(SceneLifecycle, UpdatesRunInCreationOrder) {

@@ -23,17 +23,15 @@
 #include "platform/window/SdlBackend.h"
 #include "screens/LocalizedLabel.h"
 #include "screens/ScreensManager.h"
-#include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/RealTimeSteps.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::GameInAWindow;
 using zarnikel::testing::TestGame;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
@@ -58,26 +56,13 @@ engine::Rect rectOf(engine::GameObject& o) { return o.transform().worldRect(); }
 }  // namespace
 
 TEST(DezOvaWindow, BothStandsShowTheirKitsInWordsOnTheScreen) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-
-    TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.profile().coins = 8000;
-        ASSERT_TRUE(first.game->saves->Save());
-    }
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
+    GameInAWindow w;
+    ASSERT_TRUE(w.open([](PlayerInfo& p) {
+        p.coins = 8000;
+    }));
+    TestGame& t = *w.game;
+    engine::SdlBackend* window = w.window.get();
+    engine::GameLoop& loop = *w.loop;
     auto shot = [&](int frames) {
         for (int i = 0; i < frames; ++i) loop.frame();
         return window->captureScreen();

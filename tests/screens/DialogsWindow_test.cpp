@@ -31,50 +31,30 @@
 #include "screens/GallerySelectionScreen.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
-#include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/ReadableLabels.h"
-#include "support/ReturningPlayer.h"
 #include "support/ScreenSight.h"
-#include "support/TempFolder.h"
 #include "support/TestGame.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::GameInAWindow;
 using zarnikel::testing::TestGame;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
-// A returning player's game on the title screen, drawn in a window on a display of the test's own.
-struct GameInAWindow {
-    VirtualDisplay display{"1280x1024x24"};
-    EnvironmentOverride environment;
-    TempFolder folder;
-    std::unique_ptr<TestGame> game;
-    std::unique_ptr<engine::SdlBackend> window;
-    std::unique_ptr<engine::GameLoop> loop;
+// A returning player of level 7 (the years and weekly galleries open when the title shows again).
+::testing::AssertionResult openAtLevel7(GameInAWindow& w) {
+    auto opened = w.open();
+    if (opened) w.game->profile().level = 7;
+    return opened;
+}
 
-    ::testing::AssertionResult open() {
-        if (!display.running()) return ::testing::AssertionFailure() << "no X server: " << display.error();
-        environment.useDisplay(display.name());
-        game = zarnikel::testing::returningPlayerOnTitle(folder.path());
-        game->profile().level = 7;  // the years and weekly galleries open when the title shows again
-        std::string whyNot;
-        window = engine::SdlBackend::create(game->scene.screen(), whyNot);
-        if (!window) return ::testing::AssertionFailure() << "no window on " << display.name() << ": " << whyNot;
-        window->attach(game->scene);
-        loop = std::make_unique<engine::GameLoop>(game->scene, *window);
-        return ::testing::AssertionSuccess();
-    }
-    // The frame after `seconds` of play; kept as a PNG file when ZARNIKEL_KEEP_SHOTS names a folder.
-    std::optional<engine::Texture2D> shot(double seconds, const std::string& name) {
-        loop->runFor(seconds);
-        std::optional<engine::Texture2D> frame = window->captureScreen();
-        if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS"); keep && frame)
-            engine::writePngFile(*frame, std::filesystem::path(keep) / (name + ".png"));
-        return frame;
-    }
-};
+// The frame after `seconds` of play; kept as a PNG file when ZARNIKEL_KEEP_SHOTS names a folder.
+std::optional<engine::Texture2D> shot(GameInAWindow& w, double seconds, const std::string& name) {
+    std::optional<engine::Texture2D> frame = w.shotAfter(seconds);
+    if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS"); keep && frame)
+        engine::writePngFile(*frame, std::filesystem::path(keep) / (name + ".png"));
+    return frame;
+}
 
 // The frame shows more than a plain page: texts and pictures are drawn.
 int colours(const engine::Texture2D& frame) {
@@ -93,13 +73,13 @@ using Opener = std::function<void(PopupManager&, TestGame&)>;
 // saying its words, every label of the panel and of the bubble readable.
 void expectDialogsReadable(const std::vector<std::pair<std::string, Opener>>& dialogs) {
     GameInAWindow w;
-    ASSERT_TRUE(w.open());
+    ASSERT_TRUE(openAtLevel7(w));
     TestGame& t = *w.game;
     PopupManager& popups = *t.game->popups;
     for (const auto& [name, open] : dialogs) {
         SCOPED_TRACE(name);
         open(popups, t);
-        const std::optional<engine::Texture2D> frame = w.shot(0.6, "dialog " + name);
+        const std::optional<engine::Texture2D> frame = shot(w, 0.6, "dialog " + name);
         ASSERT_TRUE(frame);
         ASSERT_TRUE(t.popupShown());
         EXPECT_GT(colours(*frame), 12) << "the panel and its texts are drawn";
@@ -148,13 +128,13 @@ TEST(DialogsWindow, TheConfirmationsNoticesAndTutorialPagesAreReadable) {
 // and its page button opens only a web address (none offline).
 TEST(DialogsWindow, TheMadnessTooltipShowsItsPictureInTheNewsPopup) {
     GameInAWindow w;
-    ASSERT_TRUE(w.open());
+    ASSERT_TRUE(openAtLevel7(w));
     TestGame& t = *w.game;
     PopupManager& popups = *t.game->popups;
     engine::GameObject& news = *popups.popupNews;
     EXPECT_FALSE(news.activeSelf());
     popups.displayPopupNewsMadnessTooltip();
-    const std::optional<engine::Texture2D> frame = w.shot(0.5, "news tooltip");
+    const std::optional<engine::Texture2D> frame = shot(w, 0.5, "news tooltip");
     ASSERT_TRUE(frame);
     ASSERT_TRUE(t.shown(&news));
     const engine::Image& picture = *news.find("Picture")->getComponent<engine::Image>();
@@ -193,11 +173,11 @@ TEST(DialogsWindow, TheMadnessTooltipShowsItsPictureInTheNewsPopup) {
 
 TEST(DialogsWindow, ThePlayMenuAndTheGalleryListsAreReadable) {
     GameInAWindow w;
-    ASSERT_TRUE(w.open());
+    ASSERT_TRUE(openAtLevel7(w));
     TestGame& t = *w.game;
     ScreensManager& screens = *t.game->screens;
     auto check = [&](engine::GameObject& screen, const std::string& name) {
-        const std::optional<engine::Texture2D> frame = w.shot(2.5, name);  // slid in, every button popped
+        const std::optional<engine::Texture2D> frame = shot(w, 2.5, name);  // slid in, every button popped
         ASSERT_TRUE(frame);
         ASSERT_TRUE(t.shown(&screen)) << name;
         EXPECT_GT(colours(*frame), 12) << name;

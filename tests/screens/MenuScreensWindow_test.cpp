@@ -28,16 +28,14 @@
 #include "screens/SignInPanels.h"
 #include "screens/ScreensManager.h"
 #include "screens/StatScreen.h"
-#include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/ReadableLabels.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::GameInAWindow;
 using zarnikel::testing::TestGame;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
@@ -78,26 +76,13 @@ bool holdsColour(const engine::Texture2D& shot, const engine::Rect& r, engine::C
 }  // namespace
 
 TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-
-    TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.profile().achievementsArray[0].currentValue = first.profile().achievementsArray[0].thresholdValue;
-        first.game->saves->Save();
-    }
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1.5);
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
+    GameInAWindow w;
+    ASSERT_TRUE(w.open([](PlayerInfo& p) {
+        p.achievementsArray[0].currentValue = p.achievementsArray[0].thresholdValue;
+    }, 1.5));
+    TestGame& t = *w.game;
+    engine::SdlBackend* window = w.window.get();
+    engine::GameLoop& loop = *w.loop;
     ScreensManager& screens = *t.game->screens;
     std::optional<engine::Texture2D> frame;
     auto shot = [&](engine::GameObject& screen, const char* where) {
@@ -154,24 +139,11 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
 }
 
 TEST(MenuScreensWindow, TheSignInPanelIsReadableInTheWindow) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-    TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.game->saves->Save();
-    }
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1.5);
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
+    GameInAWindow w;
+    ASSERT_TRUE(w.open({}, 1.5));
+    TestGame& t = *w.game;
+    engine::SdlBackend* window = w.window.get();
+    engine::GameLoop& loop = *w.loop;
     PopupInfo& popup = *t.game->popups->popupInfo;
     for (const char* form : {"choice", "e-mail form", "registration", "reset"}) {
         SCOPED_TRACE(form);

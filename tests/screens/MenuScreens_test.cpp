@@ -2,7 +2,12 @@
 // statistics, the achievements and the way back with the back key.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "cat/CatAvatar.h"
 #include "data/LocalInfo.h"
+#include "madness/GalleryScore.h"
 #include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
 #include "screens/PopupManager.h"
@@ -11,6 +16,8 @@
 #include "screens/TextUtilsBV.h"
 #include "screens/achievElem.h"
 #include "screens/achievementlayerscript.h"
+#include "support/CloudPlayers.h"
+#include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
@@ -149,4 +156,38 @@ TEST(MenuScreens, TheLeaderboardsNeedASignedInPlayer) {
     EXPECT_FALSE(t.shown(screens.scoreMenu.get()));
     EXPECT_TRUE(t.shown(screens.statScreen.get()));
     EXPECT_TRUE(t.popupShown());
+}
+
+// The cat is away while the leaderboard shows: a popup closed over it (the
+// player's own notice, or the cloud's save check ending on its own) does
+// not bring the cat back over the page arrows.
+TEST(MenuScreens, TheCatStaysAwayFromTheLeaderboardWhenAPopupClosesOverIt) {
+    const std::pair<const char*, std::function<void(TestGame&)>> closings[] = {
+        {"a notice closed by its Ok",
+         [](TestGame& t) {
+             t.game->popups->displayPopupInfoNotif(t.context.text("need_connection"));
+             t.runFor(0.5);
+             ASSERT_TRUE(t.click(t.game->widgets.popupOk));
+         }},
+        {"the cloud's save check ending", [](TestGame& t) { t.game->popups->CancelLockConfirmButtons(); }},
+    };
+    for (const auto& [name, close] : closings) {
+        SCOPED_TRACE(name);
+        SignedInPlayer player;
+        TestGame& t = *player.game;
+        ScreensManager& screens = *t.game->screens;
+        screens.displayStatMenu();
+        t.runFor(1);
+        ASSERT_TRUE(t.click(buttonIn(screens.statScreen.get(), "ScoresButton")));
+        t.runFor(1);
+        ASSERT_TRUE(t.shown(screens.scoreMenu.get()));
+        close(t);
+        t.runFor(1);
+        ASSERT_TRUE(t.shown(screens.scoreMenu.get()));
+        const engine::Rect cat = catRect(*t.game->cat);
+        EXPECT_FLOAT_EQ(t.game->cat->rectTransformParent->transform().localScale.x, 0) << "the cat is out of view";
+        const GalleryScore& scores = *screens.scoreMenu->getComponent<GalleryScore>();
+        for (const engine::Button* arrow : {scores.leftButton.get(), scores.rightButton.get()})
+            EXPECT_FALSE(rectsOverlap(cat, arrow->transform().worldRect())) << "the cat over " << arrow->gameObject().name();
+    }
 }

@@ -88,6 +88,39 @@ TEST(PopupLook, PauseHypothesisAndWinSpeakTheirWordsAboveTheCentredPanel) {
     }
 }
 
+// The win shows the level's picture inside the panel, over its results and
+// left of the share button, through the picture's whole pop.
+TEST(PopupLook, TheWinsPictureStandsInsideThePanelClearOfTheShareButtonAndTheResults) {
+    for (const engine::ScreenInfo& shape : kShapes) {
+        SCOPED_TRACE(shapeName(shape));
+        InALevel level(shape);
+        TestGame& t = *level.game;
+        Game& game = *t.game->game;
+        t.solveLevel();
+        engine::GameObject& picture = game.winPaintThumbnail->gameObject();
+        engine::GameObject& share = t.game->widgets.shareButton->gameObject();
+        const engine::Rect panel = t.game->popups->popupInfo->transform().worldRect();
+        int framesSeen = 0;
+        for (int frame = 0; frame < 150; ++frame) {
+            t.frames(1);
+            if (!t.shown(&picture) || !t.shown(&share)) continue;
+            ++framesSeen;
+            engine::Canvas::forceUpdateCanvases(t.scene);
+            const engine::Rect drawn = picture.transform().worldRect();
+            ASSERT_TRUE(rectInside(drawn, panel)) << "frame " << frame;
+            ASSERT_FALSE(rectsOverlap(drawn, share.transform().worldRect())) << "frame " << frame << ": over the share button";
+        }
+        ASSERT_GT(framesSeen, 60) << "the win popup shows its picture and its share button";
+        ASSERT_TRUE(rectInside(share.transform().worldRect(), panel));
+        for (engine::GameObject* result : {game.victoryLabel.get(), game.finalTimeTxt->gameObject().parent(),
+                                           game.winCoinsTxt->gameObject().parent()}) {
+            ASSERT_TRUE(t.shown(result)) << result->name();
+            EXPECT_TRUE(rectInside(result->transform().worldRect(), panel)) << result->name();
+            EXPECT_FALSE(rectsOverlap(result->transform().worldRect(), picture.transform().worldRect())) << result->name();
+        }
+    }
+}
+
 namespace {
 
 // The first level of the basic gallery of each board size: painting index and level.

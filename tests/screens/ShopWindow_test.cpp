@@ -24,6 +24,7 @@
 #include "screens/LocalizedLabel.h"
 #include "screens/ScreensManager.h"
 #include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
@@ -31,6 +32,7 @@
 #include "support/VirtualDisplay.h"
 
 using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::GameInAWindow;
 using zarnikel::testing::pixelsChanged;
 using zarnikel::testing::TestGame;
 using zarnikel::testing::VirtualDisplay;
@@ -118,25 +120,13 @@ TEST(ShopWindow, TheCustomisationPageShowsItsTilesAndTheSelectionInWords) {
 }
 
 TEST(ShopWindow, TheTitleAndCoinPagesShowTheirButtonsOnTheScreenInWords) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-    TempFolder folder;
-    {
-        TestGame first(folder.path());
-        first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        first.profile().magicPaintBrushNumber = 7;
-        ASSERT_TRUE(first.game->saves->Save());
-    }
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
+    GameInAWindow w;
+    ASSERT_TRUE(w.open([](PlayerInfo& p) {
+        p.magicPaintBrushNumber = 7;
+    }));
+    TestGame& t = *w.game;
+    engine::SdlBackend* window = w.window.get();
+    engine::GameLoop& loop = *w.loop;
     auto shot = [&](int frames) {
         for (int i = 0; i < frames; ++i) loop.frame();
         return window->captureScreen();

@@ -121,7 +121,7 @@ TEST(TitleScreen, ThePlayMenusButtonsPopInOneAfterAnotherEachTimeItShows) {
     engine::GameObject& menu = *t.game->screens->playMenu;
     engine::GameObject& classic = *menu.find("ClassicGalleries");
     engine::GameObject& madness = *menu.find("Madness");
-    for (int visit = 0; visit < 2; ++visit) {
+    for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(visit);
         ASSERT_TRUE(t.click(t.game->widgets.playButton));
         EXPECT_FLOAT_EQ(classic.transform().localScale.x, 0) << "not there before its turn";
@@ -137,9 +137,7 @@ TEST(TitleScreen, ThePlayMenusButtonsPopInOneAfterAnotherEachTimeItShows) {
         }
         ASSERT_GT(classicAt, 0);
         EXPECT_GT(madnessAt, classicAt) << "one after the other";
-        // Only the first showing is checked for the pop's overshoot: inside the
-        // mode carousel a later showing ends at once (see the team's notes).
-        if (visit == 0) EXPECT_GT(largest, 1.05f) << "a pop, not a plain appearance";
+        EXPECT_GT(largest, 1.05f) << "a pop, not a plain appearance";
         EXPECT_FLOAT_EQ(classic.transform().localScale.x, 1) << "settled at its size";
         EXPECT_FLOAT_EQ(madness.transform().localScale.x, 1);
         EXPECT_TRUE(t.shown(&madness));

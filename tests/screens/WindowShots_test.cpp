@@ -26,15 +26,13 @@
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/window/SdlBackend.h"
-#include "support/EnvironmentOverride.h"
-#include "support/TempFolder.h"
+#include "support/GameInAWindow.h"
+#include "support/ReadableLabels.h"
 #include "support/TestGame.h"
 #include "support/UiDriver.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
+using zarnikel::testing::GameInAWindow;
 using zarnikel::testing::TestGame;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
@@ -50,69 +48,24 @@ int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, engine
     return changed;
 }
 
-// A returning player's game on the title screen, drawn in a window on a display of the test's own.
-struct TitleInAWindow {
-    VirtualDisplay display{"1280x1024x24"};
-    EnvironmentOverride environment;
-    TempFolder folder;
-    std::unique_ptr<TestGame> game;
-    std::unique_ptr<engine::SdlBackend> window;
-    std::unique_ptr<engine::GameLoop> loop;
-
-    ::testing::AssertionResult open() {
-        if (!display.running()) return ::testing::AssertionFailure() << "no X server: " << display.error();
-        environment.useDisplay(display.name());
-        {
-            TestGame first(folder.path());
-            first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-            first.game->saves->Save();
-        }
-        game = std::make_unique<TestGame>(folder.path());
-        if (!game->launchToTitle()) return ::testing::AssertionFailure() << "no title";
-        game->runFor(1.5);
-        std::string whyNot;
-        window = engine::SdlBackend::create(game->scene.screen(), whyNot);
-        if (!window) return ::testing::AssertionFailure() << "no window on " << display.name() << ": " << whyNot;
-        window->attach(game->scene);
-        loop = std::make_unique<engine::GameLoop>(game->scene, *window);
-        return ::testing::AssertionSuccess();
-    }
-    std::optional<engine::Texture2D> shot(int frames = 3) {
-        for (int i = 0; i < frames; ++i) loop->frame();
-        return window->captureScreen();
-    }
-};
-
-// Every text shown under `root`: no raw key, on the screen, inside its box. Returns how many.
+// Every text shown under `root` readable (no raw key, on the screen, inside its box); how many.
 int readableLabels(TestGame& t, engine::GameObject& root) {
-    std::set<std::string> keys;
-    for (const auto& row : t.game->content->defaultTextDataSO->listOfLanguageStruct) keys.insert(row.Name);
-    const engine::Rect onScreen = zarnikel::testing::screenRect(t.scene);
     int labels = 0;
-    for (engine::Label* label : root.getComponentsInChildren<engine::Label>(false)) {
-        if (label->text.empty()) continue;
-        ++labels;
-        const engine::Vec2 box = label->transform().rectSize();
-        const engine::Vec2 needed = engine::preferredTextSize(*label, box.x);
-        EXPECT_FALSE(keys.count(label->text)) << "a raw key: " << label->text;
-        EXPECT_TRUE(zarnikel::testing::rectInside(label->transform().worldRect(), onScreen)) << label->text;
-        EXPECT_LE(needed.x, box.x + 0.5f) << label->text;
-        EXPECT_LE(needed.y, box.y + 0.5f) << label->text;
-    }
+    EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, root, nullptr, &labels));
     return labels;
 }
 
 }  // namespace
 
 TEST(CatFaceWindow, TheWindowShowsTheSleepingAndTheHappyCatDifferently) {
-    TitleInAWindow w;
-    ASSERT_TRUE(w.open());
+    GameInAWindow w;
+    ASSERT_TRUE(w.open({}, 1.5));
     TestGame& t = *w.game;
     ASSERT_TRUE(t.shown(t.game->titleMenu()));
     CatAvatar& cat = *t.game->cat;
     auto shotIn = [&](CatAvatar::STATES state) {
         cat.setState(state);
-        return w.shot();
+        return w.shotAfterFrames(3);
     };
 
     const std::optional<engine::Texture2D> asleep = shotIn(CatAvatar::STATES::sleep);
@@ -129,15 +82,15 @@ TEST(CatFaceWindow, TheWindowShowsTheSleepingAndTheHappyCatDifferently) {
 }
 
 TEST(PopupLinkWindow, TheLinksWordsAreDrawnWhereTheirTapOpensThem) {
-    TitleInAWindow w;
-    ASSERT_TRUE(w.open());
+    GameInAWindow w;
+    ASSERT_TRUE(w.open({}, 1.5));
     TestGame& t = *w.game;
     PopupManager& popups = *t.game->popups;
     popups.displayLabelAndText("help", "Questions?");
     engine::Label& words = *popups.popupInfo->labelTextContent;
-    const std::optional<engine::Texture2D> plain = w.shot(40);  // the popup has opened
+    const std::optional<engine::Texture2D> plain = w.shotAfterFrames(40);  // the popup has opened
     words.text = "Questions? <link=\"https://example.org/faq\"><u>Read our answers</u></link>";
-    const std::optional<engine::Texture2D> linked = w.shot();
+    const std::optional<engine::Texture2D> linked = w.shotAfterFrames(3);
     ASSERT_TRUE(plain && linked);
     const auto links = engine::textLinkAreas(words);
     ASSERT_EQ(links.size(), 1u);
@@ -151,12 +104,12 @@ TEST(PopupLinkWindow, TheLinksWordsAreDrawnWhereTheirTapOpensThem) {
 }
 
 TEST(OtherGamesWindow, ThePopupShowsEachGameWithItsIconOnTheScreen) {
-    TitleInAWindow w;
-    ASSERT_TRUE(w.open());
+    GameInAWindow w;
+    ASSERT_TRUE(w.open({}, 1.5));
     TestGame& t = *w.game;
     BrimselGamesManager& games = *t.game->otherGames;
     ASSERT_TRUE(t.click(t.game->titleMenu()->find("MoreGamesButton")->getComponent<engine::Button>()));
-    const std::optional<engine::Texture2D> empty = w.shot(10);
+    const std::optional<engine::Texture2D> empty = w.shotAfterFrames(10);
 
     // As the list and the icons would fill it.
     games.title = "Painter's Walk";
@@ -165,7 +118,7 @@ TEST(OtherGamesWindow, ThePopupShowsEachGameWithItsIconOnTheScreen) {
         ASSERT_TRUE(icon) << icon.error;
         games.buildTheButton(std::make_shared<engine::Texture2D>(std::move(*icon.texture)), i);
     }
-    const std::optional<engine::Texture2D> filled = w.shot();
+    const std::optional<engine::Texture2D> filled = w.shotAfterFrames(3);
     ASSERT_TRUE(empty && filled);
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(pixelsChanged(*empty, *filled, screenCenter(games.MoreGameImage[static_cast<std::size_t>(i)]->gameObject()), 30), 40)
@@ -175,23 +128,23 @@ TEST(OtherGamesWindow, ThePopupShowsEachGameWithItsIconOnTheScreen) {
 }
 
 TEST(AdsWindow, ThePrivacyPanelAndAPromotionReadOnTheScreen) {
-    TitleInAWindow w;
-    ASSERT_TRUE(w.open());
+    GameInAWindow w;
+    ASSERT_TRUE(w.open({}, 1.5));
     TestGame& t = *w.game;
     CookieHandler& privacy = *t.game->privacy;
     privacy.didAsk = false;
     privacy.ask();
-    ASSERT_TRUE(w.shot());
+    ASSERT_TRUE(w.shotAfterFrames(3));
     EXPECT_GE(readableLabels(t, *privacy.CookieObject), 5) << "title, text, two switches and the button";
     privacy.AcceptAndCloseAll();
 
     AdManager& ads = *t.game->ads;
     ads.LoadrewardedAd();
-    w.shot();
+    w.shotAfterFrames(3);
     ads.showRewardedAd();
-    for (int i = 0; i < 30 && !static_cast<engine::BuiltInAdService&>(*ads.service).shownPanel(); ++i) w.shot(1);
+    for (int i = 0; i < 30 && !static_cast<engine::BuiltInAdService&>(*ads.service).shownPanel(); ++i) w.shotAfterFrames(1);
     engine::GameObject* promotion = static_cast<engine::BuiltInAdService&>(*ads.service).shownPanel();
     ASSERT_TRUE(promotion) << "the promotion shows";
-    ASSERT_TRUE(w.shot());
+    ASSERT_TRUE(w.shotAfterFrames(3));
     EXPECT_GE(readableLabels(t, *promotion), 2) << "its text and the countdown";
 }

@@ -34,7 +34,7 @@ std::string describe(const engine::Rect& r) {
 
 }  // namespace
 
-::testing::AssertionResult everyLabelReadable(TestGame& t, engine::GameObject& root, int* checked) {
+::testing::AssertionResult everyLabelReadable(TestGame& t, engine::GameObject& root, int* checked, int* labels) {
     engine::Canvas::forceUpdateCanvases(t.scene);
     const TextDataSO& table = *t.game->content->defaultTextDataSO;
     std::set<std::string> keys;
@@ -46,7 +46,10 @@ std::string describe(const engine::Rect& r) {
         const std::string shown = engine::stripRichText(label->text);
         if (shown.empty()) continue;
         const std::string name = "'" + label->gameObject().name() + "' (" + shown + ")";
+        if (labels) ++*labels;
         if (keys.contains(shown)) faults << name << " shows a text key\n";
+        if (auto* localized = label->gameObject().getComponent<LocalizedLabel>(); localized && label->text == localized->key)
+            faults << name << " shows its own text key\n";
         const engine::Rect box = label->transform().worldRect();
         const engine::Mask* viewport = nullptr;
         for (engine::GameObject* up = label->gameObject().parent(); up && !viewport; up = up->parent())

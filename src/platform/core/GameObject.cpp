@@ -20,7 +20,27 @@ void GameObject::setActive(bool active) {
     if (destroyed() || activeSelf_ == active) return;
     bool wasActive = activeInHierarchy();
     activeSelf_ = active;
-    if (wasActive != activeInHierarchy()) propagateActivation(!wasActive);
+    if (wasActive != activeInHierarchy())
+        propagateActivation(!wasActive);
+    else if (!active)
+        tellHiddenComponents();
+}
+
+// Hidden while an ancestor's deactivation is under way (from one of its
+// components' onDisable), this object is no longer on that walk's way: its
+// components still marked enabled hear their onDisable here, or they would
+// never hear their next onEnable.
+void GameObject::tellHiddenComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyed() || !c.enabledCalled_) continue;
+        scene_.stopRoutinesOf(c);
+        c.enabledCalled_ = false;
+        c.onDisable();
+        if (destroyed()) return;
+    }
+    for (const Ref<GameObject>& ref : std::vector<Ref<GameObject>>(children_.begin(), children_.end()))
+        if (GameObject* child = ref.get(); child && child->parent_ == this && child->activeSelf_) child->tellHiddenComponents();
 }
 
 // Walks the subtree that changed state. Callbacks may reshape the hierarchy,

@@ -61,6 +61,7 @@ private:
     friend class Component;
     Component& attach(std::unique_ptr<Component> component);
     void propagateActivation(bool wasActive);
+    void tellHiddenComponents();
     void detachFromParent();
 
     Scene& scene_;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/PlayerInfo.h"
+#include "platform/app/GameLoop.h"
+#include "platform/texture/Texture2D.h"
+#include "platform/window/SdlBackend.h"
+#include "support/EnvironmentOverride.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "support/VirtualDisplay.h"
+
+namespace zarnikel::testing {
+
+// A returning player's game on the title screen (past the tutorial's first
+// steps, with what `profile` adds), drawn in an SDL window on an X server of
+// the test's own, with the game loop that draws it.
+struct GameInAWindow {
+    VirtualDisplay display{"1280x1024x24"};
+    EnvironmentOverride environment;
+    TempFolder folder;
+    std::unique_ptr<TestGame> game;
+    std::unique_ptr<engine::SdlBackend> window;
+    std::unique_ptr<engine::GameLoop> loop;
+
+    // `settle`: seconds of play on the title before the window opens.
+    ::testing::AssertionResult open(const std::function<void(PlayerInfo&)>& profile = {}, double settle = 1);
+    // The frame drawn after that many frames, or after that many seconds of play.
+    std::optional<engine::Texture2D> shotAfterFrames(int frames);
+    std::optional<engine::Texture2D> shotAfter(double seconds);
+};
+
+}  // namespace zarnikel::testing
