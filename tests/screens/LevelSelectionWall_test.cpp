@@ -41,11 +41,12 @@ std::string describe(const engine::Rect& r) {
 // paintings 1 to 3 and the 15 x 10 painting 19), on the wall.
 constexpr int kFinished[] = {1, 2, 3, 19};
 
-std::unique_ptr<TestGame> onTheWall(TempFolder& folder, engine::ScreenInfo shape) {
+std::unique_ptr<TestGame> onTheWall(TempFolder& folder, engine::ScreenInfo shape, bool finishSome = true) {
     {
         TestGame first(folder.path(), shape);
         first.profile().tutoState = Constants_quilmar::MAGIC_BRUSH;
-        for (int id : kFinished) first.settings().basicPaintingSo->SetLevelFinished(id, 40 * id);
+        if (finishSome)
+            for (int id : kFinished) first.settings().basicPaintingSo->SetLevelFinished(id, 40 * id);
         first.game->saves->Save();
     }
     auto t = std::make_unique<TestGame>(folder.path(), shape);
@@ -202,4 +203,26 @@ TEST(LevelSelectionWall, TheChosenPaintingStaysChosenUntilScrolledWhollyOffTheSc
     EXPECT_TRUE(wall.isCurrentLevelSelected()) << "its left column still on the screen";
     moveLeftEdgeTo(width + 2);
     EXPECT_FALSE(wall.isCurrentLevelSelected()) << "wholly off the screen";
+}
+
+// The wall opens on the first painting not finished, in the middle of the
+// screen: the first painting of the gallery too, with the next ones to its right.
+TEST(LevelSelectionWall, TheWallOpensWithItsFirstUnfinishedPaintingInTheMiddle) {
+    for (const engine::ScreenInfo& shape : kShapes) {
+        for (bool finishSome : {false, true}) {
+            SCOPED_TRACE(shapeName(shape) + (finishSome ? ", paintings 1 to 3 finished" : ", a new player"));
+            TempFolder folder;
+            std::unique_ptr<TestGame> t = onTheWall(folder, shape, finishSome);
+            t->runFor(1.5);
+            engine::Canvas::forceUpdateCanvases(t->scene);
+            LevelSelection& wall = *t->game->levelSelection;
+            const std::size_t index = finishSome ? 3 : 0;
+            ASSERT_GT(wall.listOfPainting.size(), index + 1);
+            const engine::Rect first = rectOf(wall.listOfPainting[index]->gameObject());
+            const engine::Rect screen = rectOf(wall.gameObject());
+            EXPECT_NEAR(first.x + first.width / 2, screen.x + screen.width / 2, 2) << describe(first);
+            const engine::Rect next = rectOf(wall.listOfPainting[index + 1]->gameObject());
+            EXPECT_GT(next.x, first.x + first.width) << "the next painting to its right";
+        }
+    }
 }
