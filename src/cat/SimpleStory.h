@@ -6,6 +6,7 @@
 
 #include "cat/CatCharacter.h"
 #include "cat/SimpleStoryData.h"
+#include "data/GameServer.h"
 #include "data/SimpleStoryDataSave.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -38,6 +39,7 @@ public:
     bool alreadyFetchedBundle = false;
     engine::Ref<engine::GameObject> SimpleStoryTitleButton;
     bool NeedToInitiate = true;
+    GameServer server;  // where the bundles are downloaded from (set with the scene)
 
     bool DoesStoryPathExist();
     void LaunchLoadStoryFromFile(int n);
@@ -50,6 +52,8 @@ public:
     PaintingsSO* getPaintingSO(int group) const;
     void LaunchNextPainting();
     int donePaintings() const;  // true entries of the record's levelsDone, 0 without a record
+    // The progress record's code, "story" + LocalInfo::simpleStoryNumber.
+    static std::string currentStoryCode();
 
     // --- chat
     engine::Ref<engine::GameObject> rewardButton;

@@ -120,7 +120,10 @@ void ScreensManager::CloseAllScreen() {
     closeTitleMenu();
     for (auto* screen : {&scoreMenu, &optionsMenu, &shopScreen, &statScreen, &achievScreen, &playMenu, &madnessMenu})
         if (isShown(*screen)) CloseScreen(screen->get());
-    if (isShown(storyMenu)) storyMenu->setActive(false);
+    if (isShown(storyMenu)) {
+        if (onStoryMenuClosed) onStoryMenuClosed();
+        storyMenu->setActive(false);
+    }
     if (isShown(personnalScreen)) closePersonnalScreen();
 }
 

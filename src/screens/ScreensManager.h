@@ -32,6 +32,7 @@ class LaunchManager;
 class LevelSelection;
 class MainCamera;
 class Options;
+class QuilmarStoryHandler;
 class TitleScreen;
 class TopHeader;
 
@@ -113,8 +114,11 @@ public:
     // season score (MadnessScreen::UpdateSeasonScore).
     std::function<void()> onReloadScene;
     std::function<void()> onUpdateSeasonScore;
-    // The story code's set-up of the story screen (SimpleStory::Init).
+    // The story code's set-up of the story screen (SimpleStory::Init), and
+    // its close (SimpleStory::Close) when the screen is left.
     std::function<void(bool comeFromGame)> onStoryMenuShown;
+    std::function<void()> onStoryMenuClosed;
+    engine::Ref<QuilmarStoryHandler> quilmarStoryHandler;
 
     // --- Show and hide.
     void CloseScreen(engine::GameObject* screen, bool pDirectly = false);

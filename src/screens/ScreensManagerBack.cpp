@@ -67,6 +67,7 @@ void ScreensManager::backOutsideOptionsScreen() {
         PopupManager* popups = PopupManager::instance();
         if (popups && popups->isSignInPanelShown()) popups->closePopupWithoutShowingCat();
     } else if (isShown(storyMenu)) {
+        if (onStoryMenuClosed) onStoryMenuClosed();
         storyMenu->setActive(false);
         DisplayTitleMenu(false);
     } else if (isShown(scoreMenu)) {
