@@ -210,6 +210,8 @@ public:
     // The quick options' shop button: a level in play is left first.
     void DisplayShopFromQuickMenu();
     void displayStoryMenu(bool pComeFromGame);
+    // Lays the story chat out again (SimpleStory::ResetChatBackGround on the story screen).
+    void ResetChatBackground();
     // The news opt-out of the options screen: stored and saved.
     void setNews(bool noNews);
     // The developer buttons of an admin build.
