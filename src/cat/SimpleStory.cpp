@@ -54,8 +54,14 @@ bool SimpleStory::DoesStoryPathExist() {
 }
 
 void SimpleStory::LaunchLoadStoryFromFile(int n) {
-    startRoutine(LoadStoryFromFile(n));
-    startRoutine(LanguageManager::UpdateStoryTextDataFromWeb(scene(), server));
+    // The story screen is hidden while the week's story loads: the loads run
+    // on the story handler, which is always active.
+    ScreensManager* screens = ScreensManager::instance;
+    engine::Component& owner = screens && screens->quilmarStoryHandler
+                                   ? static_cast<engine::Component&>(*screens->quilmarStoryHandler)
+                                   : static_cast<engine::Component&>(*this);
+    owner.startRoutine(LoadStoryFromFile(n));
+    owner.startRoutine(LanguageManager::UpdateStoryTextDataFromWeb(scene(), server));
 }
 
 namespace {
@@ -267,7 +273,7 @@ void SimpleStory::markPaintingAsDone(int k, int paintingId, int levelId) {
     checkReward();
 }
 
-PaintingsSO* SimpleStory::getPaintingSO(int group) const {
+PaintingsSO* SimpleStory::getPaintingSO(int group) {
     const LocalInfo* settings = DataContext::current().localInfo;
     if (!settings) return nullptr;
     switch (group) {

@@ -7,7 +7,3 @@ bool StoryMode::hidden_ = Constants_quilmar::DEBUG_STORIES_HIDDEN;
 bool StoryMode::hidden() { return hidden_; }
 
 void StoryMode::setHiddenForTests(bool hidden) { hidden_ = hidden; }
-
-StoryMode::ShownForTest::ShownForTest() : before_(hidden_) { hidden_ = false; }
-
-StoryMode::ShownForTest::~ShownForTest() { hidden_ = before_; }

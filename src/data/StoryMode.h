@@ -10,18 +10,6 @@ public:
     static bool hidden();
     static void setHiddenForTests(bool hidden);
 
-    // For tests: the mode shown (false) or hidden (true) while the guard lives.
-    class ShownForTest {
-    public:
-        ShownForTest();
-        ~ShownForTest();
-        ShownForTest(const ShownForTest&) = delete;
-        ShownForTest& operator=(const ShownForTest&) = delete;
-
-    private:
-        bool before_;
-    };
-
 private:
     static bool hidden_;
 };

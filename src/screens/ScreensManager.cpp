@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cat/SimpleStory.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
@@ -121,7 +122,7 @@ void ScreensManager::CloseAllScreen() {
     for (auto* screen : {&scoreMenu, &optionsMenu, &shopScreen, &statScreen, &achievScreen, &playMenu, &madnessMenu})
         if (isShown(*screen)) CloseScreen(screen->get());
     if (isShown(storyMenu)) {
-        if (onStoryMenuClosed) onStoryMenuClosed();
+        if (auto* story = storyMenu->getComponent<SimpleStory>()) story->Close();
         storyMenu->setActive(false);
     }
     if (isShown(personnalScreen)) closePersonnalScreen();

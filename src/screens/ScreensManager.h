@@ -114,10 +114,8 @@ public:
     // season score (MadnessScreen::UpdateSeasonScore).
     std::function<void()> onReloadScene;
     std::function<void()> onUpdateSeasonScore;
-    // The story code's set-up of the story screen (SimpleStory::Init), and
-    // its close (SimpleStory::Close) when the screen is left.
+    // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;
-    std::function<void()> onStoryMenuClosed;
     engine::Ref<QuilmarStoryHandler> quilmarStoryHandler;
 
     // --- Show and hide.
@@ -214,6 +212,8 @@ public:
     // The quick options' shop button: a level in play is left first.
     void DisplayShopFromQuickMenu();
     void displayStoryMenu(bool pComeFromGame);
+    // Lays the story chat out again (SimpleStory::ResetChatBackGround on the story screen).
+    void ResetChatBackground();
     // The news opt-out of the options screen: stored and saved.
     void setNews(bool noNews);
     // The developer buttons of an admin build.
