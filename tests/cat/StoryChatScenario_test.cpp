@@ -92,3 +92,25 @@ TEST(StoryChatScenario, ATalkLeftWhileTypingIsTypedAgainFromItsStart) {
     EXPECT_EQ(g.reading(), (std::vector<std::string>{"talk"})) << "the chat starts again";
     g.expectTyped(0);
 }
+
+// A downloaded story may name a painting its database lacks: its answer
+// shows the mystery face with its button off, and the chat goes on.
+TEST(StoryChatScenario, AnAnswerWhosePaintingIsPastItsDatabaseIsTurnedOff) {
+    StoryChatGame g(1);
+    TestGame& t = g.t();
+    g.story->currentStoryData.paintingIDs[0].paintingIDs = 999;
+    g.open(false);
+    t.frames(2);
+    std::vector<std::string> expected = g.readingOfDoneSteps(1);
+    expected[3] = "a:999";
+    expected.push_back("talk");
+    EXPECT_EQ(g.reading(), expected);
+    auto* answer = g.chat().children()[3]->getComponent<ChatCell_Answer>();
+    ASSERT_TRUE(answer);
+    StorySubObject_PaintingWithValidation& button = *answer->StoryStepPaintingButton;
+    EXPECT_FALSE(button.isDone);
+    EXPECT_FALSE(button.gameObject().getComponent<engine::Button>()->interactable);
+    EXPECT_TRUE(t.shown(button.mysteryButton.get()));
+    EXPECT_FALSE(t.shown(&button.RevealPaintingImage->gameObject()));
+    g.expectTyped(1);
+}
