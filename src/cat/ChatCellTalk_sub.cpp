@@ -28,7 +28,7 @@ void ChatCellTalk_sub::start() {
         gameObject().setSiblingIndex(story->getElaborateSiblingIndex(storyIndex) + chatIndex);
     }
     transformTween.kill();
-    transformTween = engine::tween::scaleTo(t, engine::Vec3{0.8f, 0.8f, 0}, 0.3f)
+    transformTween = engine::tween::scaleTo(t, engine::Vec3{0.8f, 0.8f, 1}, 0.3f)
                          .setEase(engine::Ease::OutBack)
                          .setDelay(0.03f);
     if (engine::Label* text = label()) text->text = StrBuffer.empty() ? story->TextBuffer : StrBuffer;

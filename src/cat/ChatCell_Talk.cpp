@@ -108,7 +108,7 @@ void ChatCell_Talk::SetCatName(const SimpleStoryData& data) {
     if (CatName) CatName->text = data.CatName;
 }
 
-void ChatCell_Talk::AdjustTransformScale() { transform().localScale = {0.8f, 0.8f, 0}; }
+void ChatCell_Talk::AdjustTransformScale() { transform().localScale = {0.8f, 0.8f, 1}; }
 
 void ChatCell_Talk::SetTalkMessage(int step, bool fast) {
     if (!story) return;

@@ -22,7 +22,7 @@ namespace {
 
 constexpr float HEADER_ROOM = 170;  // the top header over the chat
 constexpr float FOOTER_ROOM = 270;  // the reply button and the bottom bar under it
-constexpr float BUBBLE_WIDTH = 1100;
+constexpr float BUBBLE_WIDTH = 900;  // the canvas is about 760 across: 720 once scaled
 constexpr float ELEMENT_HEIGHT = 340;  // with the layout's spacing of 20: 360 per chat element
 constexpr float PARTS_SCALE = 100;     // cat part pictures are sized in units of 100 pixels
 const Color INK{0.16f, 0.18f, 0.27f, 1};
@@ -79,8 +79,8 @@ engine::Prefab speechBubblePrefab() {
         back.type = Image::Type::Sliced;
         back.raycastTarget = false;
         // The text keeps to the left: the story cat's head settles on the right.
-        GameObject& frame = ui.rect(bubble, "Frame", kLeft, {30, 0}, {780, 260});
-        engine::Label& text = ui.label(frame, "Text", "", kCenter, {0, 0}, {780, 260}, 44);
+        GameObject& frame = ui.rect(bubble, "Frame", kLeft, {30, 0}, {560, 260});
+        engine::Label& text = ui.label(frame, "Text", "", kCenter, {0, 0}, {560, 260}, 40);
         text.color = INK;
         text.alignment = engine::TextAlignment::Left;
         bubble.addComponent<ChatCellTalk_sub>();
@@ -101,11 +101,13 @@ engine::Prefab talkCellPrefab() {
 
         // First child: the head holder; its first child the tail of the typing
         // bubble (hidden when the talk ends), its second the head.
-        GameObject& holder = centred(cell, "HeadHolder", {10, 10});
-        Image& tail = ui.image(centred(holder, "Tail", {60, 40}, {-170, -10}), Color::white(), "cat/bubble");
+        // The holder sits left of the middle: once under a bubble, the head
+        // (410 to its right) settles at the bubble's right end.
+        GameObject& holder = centred(cell, "HeadHolder", {10, 10}, {-230, 0});
+        Image& tail = ui.image(centred(holder, "Tail", {60, 40}, {110, -10}), Color::white(), "cat/bubble");
         tail.raycastTarget = false;
-        GameObject& head = centred(holder, "CatHead", {220, 220}, {-270, 0});
-        const HeadParts parts = headParts(head, 220);
+        GameObject& head = centred(holder, "CatHead", {160, 160}, {-80, 0});
+        const HeadParts parts = headParts(head, 160);
         talk.CatHead = parts.head;
         talk.CatHead_earLeft = parts.earL;
         talk.CatHead_earRight = parts.earR;
@@ -118,13 +120,13 @@ engine::Prefab talkCellPrefab() {
         parts.mouth->sprite = sprites.get("cat/mouth");
         talk.SpriteTalkingAnimation = {sprites.get("cat/mouth"), sprites.get("cat/mouth_open")};
 
-        GameObject& typing = ui.rect(cell, "TypingBubble", kCenter, {90, 0}, {360, 150});
+        GameObject& typing = ui.rect(cell, "TypingBubble", kCenter, {60, 0}, {300, 130});
         Image& typingBack = ui.image(typing, Color::white(), "ui/panel");
         typingBack.type = Image::Type::Sliced;
         typingBack.raycastTarget = false;
-        talk.TalkMessage = &ui.label(typing, "TalkMessage", "", kCenter, {0, 0}, {320, 120}, 56);
+        talk.TalkMessage = &ui.label(typing, "TalkMessage", "", kCenter, {0, 0}, {260, 110}, 56);
         talk.TalkMessage->color = INK;
-        talk.CatName = &ui.label(cell, "CatName", "", kTop, {0, -10}, {500, 60}, 36);
+        talk.CatName = &ui.label(cell, "CatName", "", kTop, {0, -10}, {400, 60}, 36);
         talk.CatName->color = INK;
     };
     return prefab;
@@ -137,11 +139,11 @@ engine::Prefab answerCellPrefab() {
         UiBuild ui(cell.scene());
         engine::Transform& t = cell.transform();
         t.anchorMin = t.anchorMax = t.pivot = kCenter;
-        t.sizeDelta = {900, 320};
+        t.sizeDelta = {700, 320};
         fixedHeight(cell, ELEMENT_HEIGHT);
         ChatCell_Answer& answer = cell.addComponent<ChatCell_Answer>();
-        GameObject& head = centred(cell, "CatHead", {200, 200}, {-300, 0});
-        const HeadParts parts = headParts(head, 200);
+        GameObject& head = centred(cell, "CatHead", {160, 160}, {-230, 0});
+        const HeadParts parts = headParts(head, 160);
         answer.CatHead = parts.head;
         answer.CatHead_earLeft = parts.earL;
         answer.CatHead_earRight = parts.earR;
@@ -151,19 +153,19 @@ engine::Prefab answerCellPrefab() {
         answer.Hat = parts.hat;
         parts.mouth->sprite = UiSprites::of(cell.scene()).get("cat/mouth");
 
-        GameObject& buttonObject = centred(cell, "StoryStepPaintingButton", {300, 300}, {150, 0});
+        GameObject& buttonObject = centred(cell, "StoryStepPaintingButton", {290, 290}, {120, 0});
         Image& touch = ui.image(buttonObject, Color::clear());
         auto& tap = buttonObject.addComponent<engine::Button>();
         tap.targetGraphic = &touch;
         auto& painting = buttonObject.addComponent<StorySubObject_PaintingWithValidation>();
         tap.onClick.addPersistentListener(painting, [&painting] { painting.LaunchPaintingGame(); });
         answer.StoryStepPaintingButton = &painting;
-        Image& reveal = ui.image(centred(buttonObject, "RevealPainting", {240, 240}), Color::white());
+        Image& reveal = ui.image(centred(buttonObject, "RevealPainting", {230, 230}), Color::white());
         reveal.raycastTarget = false;
         reveal.preserveAspect = true;
         reveal.gameObject().setActive(false);
         painting.RevealPaintingImage = &reveal;
-        Image& frame = ui.image(centred(buttonObject, "Cadre", {290, 290}), Color::white(), "ui/frame");
+        Image& frame = ui.image(centred(buttonObject, "Cadre", {280, 280}), Color::white(), "ui/frame");
         frame.type = Image::Type::Sliced;
         frame.raycastTarget = false;
         frame.gameObject().setActive(false);
@@ -213,9 +215,9 @@ SimpleStory& buildStoryScreen(UiBuild& ui, GameObject& storyMenu) {
     story.replyButton = &reply.gameObject();
 
     // The reward button: its first child the label, then the part tapped.
-    GameObject& reward = ui.rect(storyMenu, "RewardButton", kCenter, {0, 0}, {900, 320});
+    GameObject& reward = ui.rect(storyMenu, "RewardButton", kCenter, {0, 0}, {700, 320});
     fixedHeight(reward, ELEMENT_HEIGHT);
-    engine::Label& rewardLabel = ui.label(reward, "Label", "", kTop, {0, -10}, {880, 70}, 36);
+    engine::Label& rewardLabel = ui.label(reward, "Label", "", kTop, {0, -10}, {680, 70}, 32);
     rewardLabel.color = INK;
     GameObject& rewardTap = ui.rect(reward, "ButtonObject", kCenter, {0, -30}, {220, 220});
     Image& gift = ui.image(rewardTap, Color::white(), "Chests/story_closed");

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/SignInPanels.h"
 #include "screens/TopHeader.h"
 #include "screens/UiSprites.h"
 
@@ -234,8 +235,9 @@ void PopupManager::displayPopupConfirmCoins() {
 
 void PopupManager::displayPopupConnexionPanel() {
     show(IOSButton, false);
-    if (popupInfo)
-        openWithOneButton(popupInfo->connexionPanel, text("connexion_show"), &PopupInfo::buttonCancel, [this] { closePopupWithoutShowingCat(); });
+    if (!popupInfo) return;
+    if (popupInfo->connexionPanel) showSignInChoiceFor(*popupInfo->connexionPanel);
+    openWithOneButton(popupInfo->connexionPanel, text("connexion_show"), &PopupInfo::buttonCancel, [this] { closePopupWithoutShowingCat(); });
 }
 
 void PopupManager::displayPopupEmailConnexion() {

@@ -2,6 +2,7 @@
 
 #include "online/AuthenticationManager.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "screens/ConnexionLayerScript.h"
 #include "screens/ConnexionModule.h"
 #include "screens/IdCardHandler.h"
@@ -30,6 +31,14 @@ engine::InputField& field(UiBuild& ui, GameObject& parent, const std::string& na
     return input;
 }
 
+// The signed-in card's buttons sit in rows of 64: their words take two
+// lines of a smaller size in the longer languages.
+engine::Button& smallWords(engine::Button& button) {
+    if (GameObject* label = button.gameObject().find("Label"))
+        if (auto* text = label->getComponent<engine::Label>()) text->fontSize = 25;
+    return button;
+}
+
 // One sub-panel of the popup shown in place of the others.
 void showOnly(const engine::Ref<GameObject>& panel) {
     PopupManager* popups = PopupManager::instance();
@@ -41,11 +50,7 @@ void showOnly(const engine::Ref<GameObject>& panel) {
 
 }  // namespace
 
-void openSignInPanel() {
-    PopupManager* popups = PopupManager::instance();
-    if (!popups || !popups->popupInfo || popups->isPopupShown()) return;
-    popups->displayPopupInfo("", false);
-    GameObject& choice = *popups->popupInfo->connexionPanel;
+void showSignInChoiceFor(GameObject& choice) {
     // Signed in: the account card with the ways to link more; else the ways to sign in.
     // Google and Facebook only where this run can check their tokens.
     const AuthenticationManager* manager = AuthenticationManager::Instance;
@@ -57,6 +62,13 @@ void openSignInPanel() {
         for (const char* group : {"SignedOut", "SignedIn"})
             if (GameObject* holder = choice.find(group))
                 if (GameObject* button = holder->find(name)) button->setActive(manager && manager->providerAvailable(kind));
+}
+
+void openSignInPanel() {
+    PopupManager* popups = PopupManager::instance();
+    if (!popups || !popups->popupInfo || popups->isPopupShown()) return;
+    popups->displayPopupInfo("", false);
+    showSignInChoiceFor(*popups->popupInfo->connexionPanel);
     showOnly(popups->popupInfo->connexionPanel);
 }
 
@@ -87,16 +99,17 @@ void buildSignInPanels(UiBuild& ui, PopupInfo& info) {
     card.frame->raycastTarget = false;
     card.UserName = &ui.label(in, "UserName", "", kTopLeft, {140, -10}, {300, 48}, 28);
     card.UserMail = &ui.label(in, "UserMail", "", kTopLeft, {140, -62}, {360, 44}, 22);
-    card.resetEmailButton = &ui.button(in, "ResetPassword", "change_password", kTop, {-110, -125}, {280, 64}, [&card] { card.resetPassword(); });
-    ui.button(in, "SignOut", "sign_out", kTop, {150, -125}, {200, 64}, [] {
+    card.resetEmailButton = &smallWords(
+        ui.button(in, "ResetPassword", "change_password", kTop, {-110, -125}, {280, 64}, [&card] { card.resetPassword(); }));
+    smallWords(ui.button(in, "SignOut", "sign_out", kTop, {150, -125}, {200, 64}, [] {
         if (AuthenticationManager::Instance) AuthenticationManager::Instance->CancelConnexion();
-    });
+    }));
     auto& infoButton = ui.iconButton(in, "Info", "question", kTopRight, {-10, -10}, {60, 60});
     auto& layer = infoButton.gameObject().addComponent<ConnexionLayerScript>();
     infoButton.onClick.addPersistentListener([&layer] { layer.popupInfoFunction(); });
-    ui.button(in, "MailSignIn", "link_mail", kTop, {0, -200}, {420, 64}, [mailForm] { showOnly(mailForm); });
-    ui.button(in, "GoogleSignIn", "signin_google", kTop, {-110, -274}, {200, 64}, google);
-    ui.button(in, "FacebookSignIn", "signin_facebook", kTop, {110, -274}, {200, 64}, facebook);
+    smallWords(ui.button(in, "MailSignIn", "link_mail", kTop, {0, -200}, {420, 64}, [mailForm] { showOnly(mailForm); }));
+    smallWords(ui.button(in, "GoogleSignIn", "signin_google", kTop, {-110, -274}, {210, 64}, google));
+    smallWords(ui.button(in, "FacebookSignIn", "signin_facebook", kTop, {110, -274}, {210, 64}, facebook));
 
     auto& mail = info.connexionModule->addComponent<ConnexionModule>();
     field(ui, *info.connexionModule, "Email", "hint_mail", -50, Type::EmailAddress, [&mail](const std::string& t) { mail.changeEmail(t); });

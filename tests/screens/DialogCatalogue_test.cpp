@@ -288,6 +288,14 @@ TEST_F(Catalogue, TheSaveChoiceLocksThenFillsBothLevelsAndCancelSignsOut) {
     EXPECT_FALSE(g->shown(popups->popupInfo->connexionConfirm.get()));
 }
 
+TEST_F(Catalogue, TheSignInPanelShowsTheWaysToSignInOrTheAccountCardNeverBoth) {
+    popups->displayPopupConnexionPanel();
+    engine::GameObject& choice = *popups->popupInfo->connexionPanel;
+    ASSERT_TRUE(g->shown(&choice));
+    EXPECT_TRUE(g->shown(choice.find("SignedOut")));
+    EXPECT_FALSE(g->shown(choice.find("SignedIn"))) << "a signed-out player sees no account card";
+}
+
 TEST_F(Catalogue, TheChestContentListsTheGamesChestWithTheItemsNames) {
     const ChestSO& chests = ContentManager::Instance()->chestSO;
     ASSERT_FALSE(chests.listOfChests.empty());

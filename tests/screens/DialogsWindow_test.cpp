@@ -133,6 +133,7 @@ TEST(DialogsWindow, TheConfirmationsNoticesAndTutorialPagesAreReadable) {
         {"erase save", [](PopupManager& p, TestGame&) { p.displayPopupConfirmEraseSave(); }},
         {"erase account", [](PopupManager& p, TestGame&) { p.displayPopupConfirmEraseAccount(); }},
         {"erase painting", [](PopupManager& p, TestGame&) { p.displayPopupConfirmErasePainting(); }},
+        {"sign-in", [](PopupManager& p, TestGame&) { p.displayPopupConnexionPanel(); }},
         {"connected", [](PopupManager& p, TestGame&) { p.displayPopupInfoConnexion(); }},
         {"notice", [](PopupManager& p, TestGame& t) { p.displayPopupInfoNotif(t.context.text("need_connection")); }},
         {"tutorial 1", [](PopupManager& p, TestGame&) { p.displayTutorialResume(0); }},
