@@ -58,8 +58,9 @@ void seedBoard(zarnikel::server::ServerStore& store, int entries) {
         });
     }
     const auto begin = Clock::now();
-    engine::CloudRanking::rankNode(*db, "ZKL_brimselLeaderboard/1", false);
-    std::printf("  ranking %d entries: %.2f s\n", entries, std::chrono::duration<double>(Clock::now() - begin).count());
+    const engine::CloudRanking::Run run = engine::CloudRanking::rankNode(*db, "ZKL_brimselLeaderboard/1", false);
+    std::printf("  ranking %d entries: %.2f s in %d transactions, the longest %.3f s\n", entries,
+                std::chrono::duration<double>(Clock::now() - begin).count(), run.transactions, run.longestTransaction.count());
 }
 
 double percentile(std::vector<double>& values, double p) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "data/GameServerPaths.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -47,7 +48,7 @@ const Settled& settled() {
         s.textDatabase = at(C::PATH_TEXT_DATABASE);
         s.storyDatabase = at(C::PATH_STORY_DATABASE);
         s.nextBrimsel = at("/nextBrimsel.php");
-        s.gamesAndroid = at("/games/getAndroidGames.php");
+        s.gamesAndroid = at(GameServerPaths::OTHER_GAMES);
         s.gamesIos = at("/games/getIOSGames.php");
         s.brimselWeek = at("/getBrimselWeek.php");
         s.brimsel = at("/quilmar/brimselcross.php");

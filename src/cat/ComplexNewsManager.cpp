@@ -34,7 +34,7 @@ engine::Routine ComplexNewsManager::LoadAndShow() {
     co_await engine::endOfFrame();
     while (wantedId_ != 0) {
         const int id = wantedId_;
-        NewsPicture picture(server_, imageFilePrefix + std::to_string(id));
+        NewsPicture picture(server_, GameServerPaths::textNews(id));
         engine::Log::info("imageUri " + picture.url());
         co_await picture.fetch(scene());
         if (wantedId_ != id) continue;  // a newer id came meanwhile

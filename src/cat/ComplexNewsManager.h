@@ -23,8 +23,6 @@ class ComplexNewsManager : public engine::Component {
 public:
     static constexpr const char* storedNewsIdKey = "SecondaryEvent_ID";
 
-    std::string baseImageUri = "/quilmar/News/";
-    std::string imageFilePrefix = "textnews_";
     int SecondaryNewsID = 0;  // TextNews
     engine::Ref<engine::GameObject> popup;
     engine::Ref<engine::Image> imageHolder;

@@ -59,11 +59,9 @@ public:
     GameServer server;
 
     // ---- DezOva kits.
-    static constexpr const char* ARCHIVE_PATH = "/quilmar/AssetBundle/Android/";
     static constexpr const char* SHOP_FOLDER = "assetbundles/shop";
     static constexpr const char* OWNED_FOLDER = "assetbundles/owned";
 
-    std::string archiveUri = "/quilmar/AssetBundle/";
     // Every kit loaded in this run, by number; never emptied.
     std::map<int, DezOva> bundles;
     int assetVersionNumber = ApplyRemoteConfigSettings::DEFAULT_DEZOVA_NUMBER;      // stand 0; 0: no kit

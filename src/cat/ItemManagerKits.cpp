@@ -5,6 +5,7 @@
 #include "board/Constants_quilmar.h"
 #include "cat/ItemManager.h"
 #include "data/DataContext.h"
+#include "data/GameServerPaths.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/ThemesSO.h"
@@ -109,7 +110,7 @@ engine::Routine ItemManager::fetchKit(int number, std::shared_ptr<KitFetch> fetc
     if (server.offline()) {
         fetch->error = GameServer::OFFLINE_ERROR;
     } else {
-        engine::WebRequest request = server.get(std::string(ARCHIVE_PATH) + DezOva::recordName(number));
+        engine::WebRequest request = server.get(GameServerPaths::dezova(number));
         // Larger than the cap: refused by the transfer, before a byte is kept.
         request.setMaxBytes(engine::ContentArchiveLimits{}.maxArchiveBytes);
         co_await request.send(scene());

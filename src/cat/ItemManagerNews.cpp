@@ -18,7 +18,7 @@ void ItemManager::updateNews() {
 
 engine::Routine ItemManager::LoadNewsFromWeb() {
     co_await engine::endOfFrame();
-    NewsPicture picture(server, "newsPicture" + std::to_string(remoteEventID));
+    NewsPicture picture(server, GameServerPaths::newsPicture(remoteEventID));
     co_await picture.fetch(scene());
     if (!picture.ok()) {
         // Not announced: the next title screen tries again.

@@ -3,8 +3,8 @@
 #include "platform/texture/Png.h"
 #include "platform/texture/Sprite.h"
 
-NewsPicture::NewsPicture(const GameServer& server, const std::string& fileName)
-    : server_(server), path_(std::string(NEWS_PATH) + fileName), url_(server.url(path_)) {}
+NewsPicture::NewsPicture(const GameServer& server, const std::string& path)
+    : server_(server), path_(path), url_(server.url(path_)) {}
 
 engine::Routine NewsPicture::fetch(engine::Scene& scene) {
     sprite_.reset();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/GameServer.h"
+#include "data/GameServerPaths.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
@@ -16,9 +17,8 @@ class Sprite;
 // not a picture fails like a lost connection.
 class NewsPicture {
 public:
-    static constexpr const char* NEWS_PATH = "/quilmar/News/";
-
-    NewsPicture(const GameServer& server, const std::string& fileName);
+    // `path`: GameServerPaths::newsPicture or ::textNews.
+    NewsPicture(const GameServer& server, const std::string& path);
 
     engine::Routine fetch(engine::Scene& scene);
 

@@ -24,15 +24,8 @@ std::string idQuery(int id) { return "?id=" + std::to_string(id); }
 
 // A failed call, or the server's "Error" answer.
 bool refused(const ServerCall& call, std::string& error) {
-    if (!call.ok()) {
-        error = call.error();
-        return true;
-    }
-    if (call.text().find("Error") != std::string::npos) {
-        error = "the server answered: " + call.text().substr(0, 200);
-        return true;
-    }
-    return false;
+    error = call.textRefusal();
+    return !error.empty();
 }
 
 // Holds one of the content manager's download places while a download runs.

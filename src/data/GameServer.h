@@ -26,6 +26,8 @@ public:
 
     bool offline() const { return host_.empty(); }
     const std::string& host() const { return host_; }
+    // The host followed by `path`; empty (a call that fails at once) offline
+    // or when `path` does not start with "/".
     std::string url(std::string_view path) const;
     // A GET of the path (and query, e.g. "?id=3"), its time and size limits set.
     engine::WebRequest get(std::string_view path, std::string_view query = {}) const;
@@ -50,8 +52,15 @@ public:
 
     engine::WaitAwaiter send(engine::Scene& scene);
     bool ok() const;                  // a reply with a success status
+    // How the call ended: offline counts as a connection error. Nothing here
+    // tries again; each caller decides.
+    engine::WebResult result() const;
+    long responseCode() const;  // the HTTP status; 0 when no reply came
     const std::string& text() const;  // the body ("" when offline)
     std::string error() const;        // what went wrong, for the log
+    // For a text download: empty when the call succeeded and the server did
+    // not answer "Error"; otherwise what went wrong, for the log.
+    std::string textRefusal() const;
     const std::string& url() const { return url_; }
 
 private:

@@ -17,6 +17,7 @@
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
+#include "screens/StatScreen.h"
 #include "screens/TopHeader.h"
 
 namespace {
@@ -64,10 +65,7 @@ std::optional<AuthenticationManager::Account> AuthenticationManager::signedInAcc
 
 int AuthenticationManager::getPreviousWeekNumber() const {
     const PlayerInfo* player = profile();
-    if (!player) return -1;
-    const int week = player->getCurrentWeek();
-    if (week != 1) return week - 1;
-    return player->previousWeek != 0 ? player->previousWeek : 52;
+    return player ? StatScreen::previousWeekNumber(*player) : -1;
 }
 
 void AuthenticationManager::update() { offerHeldChoice(); }

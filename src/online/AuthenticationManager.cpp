@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "board/Constants_quilmar.h"
+#include "data/GameServer.h"
+#include "data/GameServerPaths.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "online/dispatcher.h"
@@ -369,14 +371,19 @@ void AuthenticationManager::deleteMyAccount(Done done) {
     deleteMyAccount();
 }
 
-void AuthenticationManager::openLink(const std::string& path, const std::string& label) {
+void AuthenticationManager::openLink(std::string_view path, const std::string& label) {
     if (neighbours.analyseClickOnSupport) neighbours.analyseClickOnSupport(label);
-    if (neighbours.openURL) neighbours.openURL(serverHost + path);
+    const std::string address = GameServer(serverHost).url(path);
+    if (address.empty()) {
+        engine::Log::info("no game server: " + label + " has no page to open");
+        return;
+    }
+    if (neighbours.openURL) neighbours.openURL(address);
 }
 
-void AuthenticationManager::seeUserPolicy() { openLink("/page/privacypolicy/", "USER_POLICY"); }
-void AuthenticationManager::seeOtherGames() { openLink("/", "OTHER_GAMES"); }
-void AuthenticationManager::seeFAQ() { openLink("/doc/FAQ_ZKL.pdf", "FAQ"); }
+void AuthenticationManager::seeUserPolicy() { openLink(GameServerPaths::PRIVACY_POLICY, "USER_POLICY"); }
+void AuthenticationManager::seeOtherGames() { openLink(GameServerPaths::HOME, "OTHER_GAMES"); }
+void AuthenticationManager::seeFAQ() { openLink(GameServerPaths::FAQ, "FAQ"); }
 
 std::string AuthenticationManager::escapeForMail(const std::string& text) {
     // Percent-escaping of everything outside the unreserved set: a space is

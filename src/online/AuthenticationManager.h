@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/GameOnline.h"
@@ -226,7 +227,7 @@ private:
     void startCall();
     void failWithReport(const std::string& prefix, const engine::AuthError& error, bool analyse);
     void storeMail(const std::string& email);
-    void openLink(const std::string& path, const std::string& label);
+    void openLink(std::string_view path, const std::string& label);
     void endDeletion(const std::string& failure);
     void providerSignIn(ConnexionKind kind, const Credential& credential);
     void providerLink(ConnexionKind kind, const Credential& credential);

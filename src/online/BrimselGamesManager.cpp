@@ -2,6 +2,7 @@
 
 #include "board/Constants_quilmar.h"
 #include "cat/CatAvatar.h"
+#include "data/GameServerPaths.h"
 #include "online/BrimselGameButton.h"
 #include "online/BrimselGamesList.h"
 #include "platform/core/GameObject.h"
@@ -27,26 +28,30 @@ engine::Routine BrimselGamesManager::getBrimselvaneGames(int randomint) {
         engine::Log::info("other games: no game server, no list");
         co_return;
     }
-    engine::WebRequest request = server.get(LIST_PATH);
-    co_await request.send(scene());
-    engine::Log::info(std::string("other games: ") + engine::toString(request.result()) + " " +
-                      std::to_string(request.responseCode()));
-    switch (request.result()) {
+    ServerCall call(server, GameServerPaths::OTHER_GAMES);
+    co_await call.send(scene());
+    engine::Log::info(std::string("other games: ") + engine::toString(call.result()) + " " +
+                      std::to_string(call.responseCode()));
+    switch (call.result()) {
         case engine::WebResult::ConnectionError:
             startRoutine(launchOneRoutine());
             co_return;
         case engine::WebResult::ProtocolError:
-            engine::Log::warning("ERROR :" + request.error() + " / " + std::to_string(request.responseCode()) +
+            engine::Log::warning("ERROR :" + call.error() + " / " + std::to_string(call.responseCode()) +
                                  std::to_string(randomint));
             co_return;
         case engine::WebResult::DataProcessingError:
-            engine::Log::warning("erreur : " + request.error() + " / " + std::to_string(request.responseCode()) +
+            engine::Log::warning("erreur : " + call.error() + " / " + std::to_string(call.responseCode()) +
                                  std::to_string(randomint));
             co_return;
         default:
             break;
     }
-    const BrimselGamesList list = BrimselGamesList::read(request.text(), Constants_quilmar::GAME_NAME);
+    if (const std::string refusal = call.textRefusal(); !refusal.empty()) {
+        engine::Log::warning("other games: " + refusal);
+        co_return;
+    }
+    const BrimselGamesList list = BrimselGamesList::read(call.text(), Constants_quilmar::GAME_NAME);
     if (!list.parsed) co_return;
     if (!list.title.empty()) title = list.title;
     for (int b = 0; b < BrimselGamesList::SLOTS && isSlot(b); ++b) {

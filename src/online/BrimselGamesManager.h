@@ -25,7 +25,6 @@ class Texture2D;
 class BrimselGamesManager : public engine::Component {
 public:
     static constexpr double RETRY_SECONDS = 300;
-    static constexpr const char* LIST_PATH = "/games/getAndroidGames.php";
     // An icon is a small picture; a larger reply is refused, not decoded.
     static constexpr std::uint64_t MAX_ICON_BYTES = 1u << 20;
 

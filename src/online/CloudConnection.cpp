@@ -13,7 +13,9 @@ CloudConnection CloudConnection::open(const engine::Storage& storage, const std:
     CloudConnection connection;
     const auto sessionFile = storage.root() / SESSION_FILE;
     if (!isRealServer(serverHost)) {
-        auto file = engine::EmbeddedCloudBackend::openFile(storage.root() / DATABASE_FILE);
+        // Made at the first account or save: a player who never signs in leaves no database behind.
+        auto file = engine::EmbeddedCloudBackend::openFile(storage.root() / DATABASE_FILE,
+                                                           engine::SqliteConnection::Creation::OnFirstWrite);
         connection.auth = std::make_unique<engine::AuthService>(engine::makeEmbeddedAuthBackend(file), sessionFile, poster);
         connection.db = std::make_unique<engine::CloudDb>(std::make_shared<engine::EmbeddedCloudBackend>(file), std::move(poster));
         return connection;

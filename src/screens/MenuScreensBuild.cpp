@@ -1,6 +1,7 @@
 #include "screens/MenuScreensBuild.h"
 
 #include "board/Game.h"
+#include "online/AuthenticationManager.h"
 #include "screens/BugReport.h"
 #include "screens/ButtonProgress.h"
 #include "screens/OptionHideHint.h"
@@ -229,9 +230,16 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
               [] { ScreensManager::instance->displayAchievements(); });
     ui.button(footer, "ScoresButton", "stat_scores", {1, 0.5f}, {-20, 0}, {260, 80},
               [] { ScreensManager::instance->DisplayScoreMenu(); });
-    GameObject& google = ui.rect(footer, "GoogleScoreButton", {0, 0.5f}, {20, 90}, {260, 80});
+    // In the buttons' column: the cat covers the footer's left end.
+    GameObject& google = ui.button(footer, "GoogleScoreButton", "stat_google_scores", {1, 0.5f}, {-20, -90}, {260, 80},
+                                   [&stats] { stats.getOldDeviceHighscores(); })
+                             .gameObject();
     google.setActive(false);
     stats.googleScoreButton = &google;
+    stats.isGoogleConnected = [] {
+        const AuthenticationManager* manager = AuthenticationManager::Instance;
+        return manager && manager->whatIsConnected[static_cast<int>(AuthenticationManager::ConnexionKind::Google)];
+    };
 
     // The detail page: epic items and all items of each kind.
     stats.details = &details;

@@ -4,6 +4,8 @@
 #include "cat/CatAvatar.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
+#include "data/GameServer.h"
+#include "data/GameServerPaths.h"
 #include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "data/SaveManager.h"
@@ -90,7 +92,7 @@ void PopupManager::displayPopupInfoConnexion() {
 void PopupManager::displayPopupNewsGoodByeTwitter() {
     if (!popupInfo) return;
     popupInfo->HideAll();
-    displayLabelAndTextWithLink(text("connexion_confirm"), text("twitter_info"), serverHost + "/doc/FAQ_ZKL.pdf", "FAQ");
+    displayLabelAndTextWithLink(text("connexion_confirm"), text("twitter_info"), GameServer(serverHost).url(GameServerPaths::FAQ), "FAQ");
     setAction(popupInfo->buttonOk, [this] { closePopup(); });
     backAction_ = [this] { closePopup(); };
     rebuildLayout();

@@ -4,6 +4,7 @@
 
 #include "data/ConstantsDataSO.h"
 #include "data/DataContext.h"
+#include "data/LocalInfo.h"
 #include "data/PlayerInfo.h"
 #include "online/AchievementManager.h"
 #include "online/AuthenticationManager.h"
@@ -60,6 +61,8 @@ int StatScreen::getTotalCollectionValue(const std::vector<Item>& list, const Pla
 
 int StatScreen::previousWeekNumber(const PlayerInfo& player) {
     const int current = player.getCurrentWeek();
+    // Week 0 is "not known yet" (no answer from the game server): there is no last week.
+    if (current < 1) return -1;
     if (current > 1) return current - 1;
     return player.getPreviousWeek() > 0 ? player.getPreviousWeek() : 52;
 }
@@ -81,6 +84,12 @@ void StatScreen::repairAchievementRewards(PlayerInfo& player) {
 void StatScreen::getMyRank() {
     AuthenticationManager* manager = AuthenticationManager::Instance;
     if (manager && manager->isConnected) manager->getMyRankOutOf(BoardEntries::WEEKLY_BOARD, myScore.get());
+}
+
+void StatScreen::getOldDeviceHighscores() {
+    const LocalInfo* settings = DataContext::current().localInfo;
+    if (settings && settings->authprovider == static_cast<int>(AuthenticationManager::ConnexionKind::Google)) return;
+    if (AuthenticationManager::Instance) AuthenticationManager::Instance->loginWithGoogle();
 }
 
 void StatScreen::Init() {
@@ -134,7 +143,8 @@ void StatScreen::Init() {
     write(magicTiles, std::to_string(player->goldenTilesHit));
     write(FishsCollected, std::to_string(player->eatenFish));
     write(collectionValue, std::to_string(collection));
-    write(week_number, context.text("week") + " " + std::to_string(previousWeekNumber(*player)));
+    const int lastWeek = previousWeekNumber(*player);
+    write(week_number, lastWeek < 0 ? std::string() : context.text("week") + " " + std::to_string(lastWeek));
 
     if (notYetChecked) {
         repairAchievementRewards(*player);

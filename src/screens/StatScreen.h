@@ -41,6 +41,9 @@ public:
     // Asks the sign-in manager for the weekly rank line, which it leaves empty.
     void getMyRank();
     void detailOfItemOwned();
+    // Signs in with Google to reach the scores kept under that account, unless
+    // the stored provider already is Google.
+    void getOldDeviceHighscores();
     void returnToBaseStats() { Init(); }
 
     // Counts over one catalogue list; *owned* means unlocked and not above the player's level.
@@ -55,7 +58,8 @@ public:
     template <class Item>
     static int getTotalCollectionValue(const std::vector<Item>& list, const PlayerInfo& player);
 
-    // Last week's number: the current week minus 1; in week 1 the stored previous week, 52 when none.
+    // Last week's number: the current week minus 1; in week 1 the stored previous week, 52 when none;
+    // -1 while the current week is not known (0).
     static int previousWeekNumber(const PlayerInfo& player);
     // Items the player opened the achievement gift of but does not own are given back.
     static void repairAchievementRewards(PlayerInfo& player);

@@ -39,8 +39,8 @@ namespace {
 constexpr int KIT_A = 3;  // the built-in "dezova_sakura", 5000 coins
 constexpr int KIT_B = 4;  // the built-in "dezova_lagoon", without glasses
 
-// The sample content folder with the built-in kits at the server's kit path
-// and a configuration naming them.
+// The sample content folder with this build's kits at the server's kit path
+// (over the sample's own copies) and a configuration naming them.
 void serveKits(const std::filesystem::path& folder) {
     std::filesystem::copy(TestGameServer::sampleContent(), folder, std::filesystem::copy_options::recursive);
     std::filesystem::remove_all(folder / "quilmar/Text");  // the game's own texts, every key known
@@ -48,7 +48,8 @@ void serveKits(const std::filesystem::path& folder) {
     std::filesystem::create_directories(kits);
     for (int n : {KIT_A, KIT_B})
         std::filesystem::copy_file(std::filesystem::path(ZARNIKEL_BUILT_IN_KITS_DIR) / ("dezova" + std::to_string(n)),
-                                   kits / ("dezova" + std::to_string(n)));
+                                   kits / ("dezova" + std::to_string(n)),
+                                   std::filesystem::copy_options::overwrite_existing);
     std::ofstream(folder / "quilmar/remote_config.json", std::ios::trunc)
         << R"({"basic_number_of_galleries": 1, "year_number_of_difficulties": 2, "year_number_of_galleries": 0,
                "fresco_number_of_paintings": 0, "story_number_of_paintings": 0, "season_name": "no_season",

@@ -1,7 +1,10 @@
 // The ranking job of the boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "platform/cloud/CloudRanking.h"
@@ -58,6 +61,67 @@ TEST_F(CloudRankingJob, RanksEveryNodeWithoutGapsInItsOwnOrder) {
     ASSERT_EQ(page.size(), 2u);
     EXPECT_EQ(page[0].first, "u1");
     EXPECT_EQ(page[1].first, "u2");
+}
+
+// The database as the ranking job sees it, counting the rows each of its
+// transactions writes; between two transactions a player may write.
+struct WatchedConnection : engine::SqlConnection {
+    engine::SqlConnection& inner;
+    std::function<void(int)> betweenTransactions;  // given the number of transactions committed
+    int transactions = 0, writesNow = 0, mostWrites = 0;
+    bool inside = false;
+    explicit WatchedConnection(engine::SqlConnection& db) : inner(db) {}
+    void exec(const std::string& sql, const std::vector<engine::SqlValue>& params) override {
+        if (inside && !sql.starts_with("SELECT")) mostWrites = std::max(mostWrites, ++writesNow);
+        inner.exec(sql, params);
+    }
+    std::vector<engine::SqlRow> query(const std::string& sql, const std::vector<engine::SqlValue>& params) override {
+        return inner.query(sql, params);
+    }
+    void transaction(const std::function<void()>& work) override {
+        inner.transaction([&] {
+            inside = true;
+            writesNow = 0;
+            work();
+            inside = false;
+        });
+        ++transactions;
+        if (betweenTransactions) betweenTransactions(transactions);
+    }
+};
+
+TEST_F(CloudRankingJob, ALargeNodeIsRankedInShortTransactionsAndAPlayerWritesBetweenThem) {
+    const int players = 2 * static_cast<int>(engine::CloudRanking::RANKS_PER_TRANSACTION) + 17;
+    db.transaction([&] {
+        for (int i = 0; i < players; ++i)
+            tree.putInTransaction(*CloudPath::parse("ZKL_brimselLeaderboard/3/p" + std::to_string(10000 + i)), entry(1000 + i));
+    });
+    // A few entries lost their rank child: it is made again.
+    for (int i : {0, 600, players - 1}) tree.remove(*CloudPath::parse("ZKL_brimselLeaderboard/3/p" + std::to_string(10000 + i) + "/rank"));
+
+    WatchedConnection watched(db);
+    engine::SqliteConnection player{folder.path() / "cloud.sqlite"};
+    engine::CloudTree playersTree{player};
+    watched.betweenTransactions = [&](int committed) {
+        // Another connection writes while the job is between two of its transactions: nothing holds the file.
+        if (committed == 1) playersTree.put(*CloudPath::parse("ZKL_brimselLeaderboard/3/p10001/score"), Json(5));
+    };
+    const engine::CloudRanking::Run run = engine::CloudRanking::rankNode(watched, "ZKL_brimselLeaderboard/3", false);
+    EXPECT_EQ(run.entries, static_cast<std::size_t>(players));
+    EXPECT_EQ(run.transactions, 3);
+    EXPECT_LE(watched.mostWrites, static_cast<int>(engine::CloudRanking::RANKS_PER_TRANSACTION) * 3);
+
+    // Every rank from the scores as they were read, once each, without gaps; the score written meanwhile stays.
+    std::set<std::int64_t> ranks;
+    for (int i = 0; i < players; ++i) {
+        const Json ranked = get("ZKL_brimselLeaderboard/3/p" + std::to_string(10000 + i));
+        EXPECT_EQ(ranked.getInt64("rank", -1), i + 1) << i;
+        ranks.insert(ranked.getInt64("rank", -1));
+    }
+    EXPECT_EQ(ranks.size(), static_cast<std::size_t>(players));
+    EXPECT_EQ(get("ZKL_brimselLeaderboard/3/p10001/score"), Json(5));
+    engine::CloudRanking::rankNode(db, "ZKL_brimselLeaderboard/3", false);
+    EXPECT_EQ(get("ZKL_brimselLeaderboard/3/p10001/rank"), Json(1)) << "the next run ranks the new score";
 }
 
 // Against the server's store, SQLite and PostgreSQL alike.

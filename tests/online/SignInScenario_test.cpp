@@ -15,6 +15,7 @@
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
 #include "screens/RegistrationModule.h"
+#include "screens/ScreensManager.h"
 #include "support/EnvironmentOverride.h"
 #include "support/RealTimeSteps.h"
 #include "support/RecordingLauncher.h"
@@ -135,49 +136,80 @@ TEST(SignInScenario, ANewPlayerRegistersIsSignedInAgainAtTheNextStartAndGetsARes
     EXPECT_EQ(everythingIn(folder.path()).find(CANARY), std::string::npos);
 }
 
-TEST(SignInScenario, APlayerSignsInWithGoogleFromTheTitleThenLinksAnAddressFromTheAccountCard) {
+// A game server that trusts a Google provider, the game's settings pointing at
+// it, and a browser that follows the provider's pages.
+struct GoogleRun {
     TestIdentityProvider google;
     TempFolder noContent;
-    TestGameServer::Options options = accountsOnly(noContent.path());
-    options.providers = {{"Google", google.rules()}};
-    TestGameServer server(options);
+    TestGameServer server{withGoogle()};
     zarnikel::testing::EnvironmentOverride environment;
-    environment.set("ZARNIKEL_GOOGLE_ISSUER", google.issuer().c_str());
-    environment.set("ZARNIKEL_GOOGLE_CLIENT_ID", TestIdentityProvider::CLIENT_ID);
-    environment.set("ZARNIKEL_FACEBOOK_ISSUER", nullptr);
-    auto browser = std::make_shared<FollowingBrowser>();
-    auto previous = engine::Application::setProcessLauncher(browser);
+    std::shared_ptr<FollowingBrowser> browser = std::make_shared<FollowingBrowser>();
+    std::shared_ptr<engine::ProcessLauncher> previous;
     TempFolder folder;
+
+    GoogleRun() {
+        environment.set("ZARNIKEL_GOOGLE_ISSUER", google.issuer().c_str());
+        environment.set("ZARNIKEL_GOOGLE_CLIENT_ID", TestIdentityProvider::CLIENT_ID);
+        environment.set("ZARNIKEL_FACEBOOK_ISSUER", nullptr);
+        previous = engine::Application::setProcessLauncher(browser);
+    }
+    ~GoogleRun() {
+        browser->settle();
+        engine::Application::setProcessLauncher(previous);
+    }
+    TestGameServer::Options withGoogle() {
+        TestGameServer::Options options = accountsOnly(noContent.path());
+        options.providers = {{"Google", google.rules()}};
+        return options;
+    }
+};
+
+// From the title's sign-in panel, with Google.
+void signInWithGoogle(TestGame& game, GoogleRun& run) {
+    ASSERT_TRUE(game.shown(game.game->titleMenu()));
+    AuthenticationManager* manager = AuthenticationManager::Instance;
+
+    ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "ConnectButton")));
+    engine::GameObject& choice = *game.game->popups->popupInfo->connexionPanel;
+    // Facebook has no settings in this run: its button is not offered.
+    EXPECT_FALSE(choice.find("SignedOut")->find("FacebookSignIn")->activeInHierarchy());
+    ASSERT_TRUE(game.click(choice.find("SignedOut")->find("GoogleSignIn")->getComponent<engine::Button>()));
+    ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return manager->unlogButton->activeInHierarchy(); }));
+    EXPECT_EQ(game.settings().authprovider, 1);
+    EXPECT_EQ(run.google.authorizations(), 1);
+}
+
+// From the title, the signed-in panel opens the account card; its e-mail button links an address.
+void linkAnAddress(TestGame& game) {
+    AuthenticationManager* manager = AuthenticationManager::Instance;
+    engine::GameObject& choice = *game.game->popups->popupInfo->connexionPanel;
+    game.game->popups->closePopupWithoutShowingCat();
+    ASSERT_TRUE(game.click(manager->unlogButton->getComponent<engine::Button>()));
+    engine::GameObject& signedIn = *choice.find("SignedIn");
+    ASSERT_TRUE(game.shown(&signedIn));
+    EXPECT_EQ(signedIn.find("UserMail")->getComponent<engine::Label>()->text, "Empty Email");
+    ASSERT_TRUE(game.click(signedIn.find("MailSignIn")->getComponent<engine::Button>()));
+    engine::GameObject& form = *game.game->popups->popupInfo->connexionModule;
+    ASSERT_TRUE(game.shown(&form));
+    typeInto(game, *form.find("Email"), "gina@example.com");
+    typeInto(game, *form.find("Password"), CANARY);
+    ASSERT_TRUE(game.click(form.find("SignIn")->getComponent<engine::Button>()));
+    ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return game.settings().authprovider == 3; }));
+    EXPECT_TRUE(manager->isConnected && manager->whatIsConnected[1] && manager->whatIsConnected[3]);
+    EXPECT_EQ(manager->GetMail(), "gina@example.com");
+}
+
+TEST(SignInScenario, APlayerSignsInWithGoogleFromTheTitleThenLinksAnAddressFromTheAccountCard) {
+    GoogleRun run;
     {
-        TestGame game(folder.path(), {1080, 1920}, GameServer(server.url()));
-        ASSERT_TRUE(game.click(game.game->widgets.skipTutoButton, 6));
-        ASSERT_TRUE(game.shown(game.game->titleMenu()));
+        TestGame game(run.folder.path(), {1080, 1920}, GameServer(run.server.url()));
         AuthenticationManager* manager = AuthenticationManager::Instance;
-
-        ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "ConnectButton")));
-        engine::GameObject& choice = *game.game->popups->popupInfo->connexionPanel;
-        // Facebook has no settings in this run: its button is not offered.
-        EXPECT_FALSE(choice.find("SignedOut")->find("FacebookSignIn")->activeInHierarchy());
-        ASSERT_TRUE(game.click(choice.find("SignedOut")->find("GoogleSignIn")->getComponent<engine::Button>()));
-        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return manager->unlogButton->activeInHierarchy(); }));
-        EXPECT_EQ(game.settings().authprovider, 1);
-        EXPECT_EQ(google.authorizations(), 1);
-
-        // The signed-in panel opens the account card; its e-mail button links an address.
-        game.game->popups->closePopupWithoutShowingCat();
-        ASSERT_TRUE(game.click(manager->unlogButton->getComponent<engine::Button>()));
-        engine::GameObject& signedIn = *choice.find("SignedIn");
-        ASSERT_TRUE(game.shown(&signedIn));
-        EXPECT_EQ(signedIn.find("UserMail")->getComponent<engine::Label>()->text, "Empty Email");
-        ASSERT_TRUE(game.click(signedIn.find("MailSignIn")->getComponent<engine::Button>()));
-        engine::GameObject& form = *game.game->popups->popupInfo->connexionModule;
-        ASSERT_TRUE(game.shown(&form));
-        typeInto(game, *form.find("Email"), "gina@example.com");
-        typeInto(game, *form.find("Password"), CANARY);
-        ASSERT_TRUE(game.click(form.find("SignIn")->getComponent<engine::Button>()));
-        ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return game.settings().authprovider == 3; }));
-        EXPECT_TRUE(manager->isConnected && manager->whatIsConnected[1] && manager->whatIsConnected[3]);
-        EXPECT_EQ(manager->GetMail(), "gina@example.com");
+        ASSERT_TRUE(game.click(game.game->widgets.skipTutoButton, 6));
+        signInWithGoogle(game, run);
+        if (::testing::Test::HasFatalFailure()) return;
+        linkAnAddress(game);
+        if (::testing::Test::HasFatalFailure()) return;
+        engine::GameObject& signedIn = *game.game->popups->popupInfo->connexionPanel->find("SignedIn");
 
         // The card's information button tells what being signed in means.
         game.game->popups->closePopupWithoutShowingCat();
@@ -188,9 +220,58 @@ TEST(SignInScenario, APlayerSignsInWithGoogleFromTheTitleThenLinksAnAddressFromT
                                                       std::chrono::seconds(5)))
             << game.catWords();
     }
-    browser->settle();
-    engine::Application::setProcessLauncher(previous);
-    EXPECT_EQ(everythingIn(folder.path()).find(CANARY), std::string::npos);
+    run.browser->settle();
+    EXPECT_EQ(everythingIn(run.folder.path()).find(CANARY), std::string::npos);
+}
+
+// The statistics screen's Google button shows while Google is signed in or
+// linked; it starts the Google sign-in unless Google is already the provider
+// the game keeps.
+TEST(SignInScenario, TheStatisticsGoogleButtonSignsInWithGoogleWhenAnotherProviderIsKept) {
+    GoogleRun run;
+    TestGame game(run.folder.path(), {1080, 1920}, GameServer(run.server.url()));
+    ScreensManager& screens = *game.game->screens;
+    engine::GameObject* googleButton = screens.statScreen->find("GoogleScoreButton");
+    ASSERT_NE(googleButton, nullptr);
+    auto openStatistics = [&] {
+        if (game.game->popups->isPopupShown()) game.game->popups->closePopupWithoutShowingCat();
+        game.runFor(1);
+        ASSERT_TRUE(game.click(game.game->widgets.personnalButton));
+        engine::GameObject* stats = screens.personnalScreen->find("StatsButton");
+        ASSERT_TRUE(stats && game.click(stats->getComponent<engine::Button>()));
+        game.runFor(1);
+        ASSERT_TRUE(game.shown(screens.statScreen.get()));
+    };
+    auto backToTitle = [&] {
+        screens.DisplayTitleMenu(false);
+        game.runFor(1);
+    };
+
+    ASSERT_TRUE(game.click(game.game->widgets.skipTutoButton, 6));
+    openStatistics();
+    EXPECT_FALSE(googleButton->activeInHierarchy()) << "nobody is signed in";
+    backToTitle();
+
+    // Signed in with Google, the kept provider: the button asks nothing of the provider.
+    signInWithGoogle(game, run);
+    if (::testing::Test::HasFatalFailure()) return;
+    openStatistics();
+    ASSERT_TRUE(googleButton->activeInHierarchy());
+    ASSERT_TRUE(game.click(googleButton->getComponent<engine::Button>()));
+    game.runFor(3);
+    EXPECT_EQ(run.google.authorizations(), 1);
+    backToTitle();
+
+    // An address linked: it is the provider kept now, and the button signs in with Google again.
+    linkAnAddress(game);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(game.settings().authprovider, 3);
+    openStatistics();
+    ASSERT_TRUE(googleButton->activeInHierarchy());
+    ASSERT_TRUE(game.click(googleButton->getComponent<engine::Button>()));
+    ASSERT_TRUE(zarnikel::testing::runUntilWithin(game.scene, [&] { return run.google.authorizations() == 2; }));
+    game.runFor(2);
+    EXPECT_TRUE(AuthenticationManager::Instance->isConnected);
 }
 
 }  // namespace

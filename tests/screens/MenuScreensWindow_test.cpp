@@ -21,6 +21,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/TextMeasure.h"
 #include "platform/window/SdlBackend.h"
+#include "online/AuthenticationManager.h"
 #include "screens/LocalizedLabel.h"
 #include "screens/PopupInfo.h"
 #include "screens/PopupManager.h"
@@ -129,8 +130,13 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     EXPECT_GT(on, 0);
     EXPECT_GT(off, 0);
     screens.CloseScreen(screens.optionsMenu.get(), true);
+    // Google signed in: the statistics show their Google scores button too, clear of the cat.
+    AuthenticationManager::Instance->whatIsConnected[static_cast<int>(AuthenticationManager::ConnexionKind::Google)] = true;
     screens.displayStatMenu();
     shot(*screens.statScreen, "statistics");
+    const engine::GameObject* google = screens.statScreen->find("GoogleScoreButton");
+    ASSERT_TRUE(google && google->activeInHierarchy());
+    EXPECT_FALSE(zarnikel::testing::rectsOverlap(google->transform().worldRect(), zarnikel::testing::catRect(*t.game->cat)));
     screens.statScreen->getComponent<StatScreen>()->detailOfItemOwned();
     shot(*screens.statScreen, "statistics details");
     screens.displayAchievements();

@@ -156,16 +156,19 @@ TEST(StatScreen, CompleteAchievementsAreReportedAgainToTheSignedInPlatform) {
     }
 }
 
-TEST(StatScreen, LastWeekIsTheWeekBeforeOrTheStoredOneInWeekOne) {
+TEST(StatScreen, LastWeekIsTheWeekBeforeOrTheStoredOneInWeekOneAndNoneWhileTheWeekIsUnknown) {
     struct Case {
         int current, stored, expected;
+        const char* shown;
     };
-    for (const Case& c : {Case{10, 0, 9}, Case{1, 51, 51}, Case{1, 0, 52}}) {
+    for (const Case& c : {Case{10, 0, 9, "week 9"}, Case{1, 51, 51, "week 51"}, Case{1, 0, 52, "week 52"},
+                          Case{0, 0, -1, ""}, Case{0, 51, -1, ""}}) {
         StatScene s;
         s.settings.currentBrimselWeek = c.current;
         s.profile.previousWeek = c.stored;
         s.stats->Init();
-        EXPECT_EQ(s.stats->week_number->text, "week " + std::to_string(c.expected)) << c.current;
+        EXPECT_EQ(StatScreen::previousWeekNumber(s.profile), c.expected) << c.current << ", " << c.stored;
+        EXPECT_EQ(s.stats->week_number->text, c.shown) << c.current << ", " << c.stored;
     }
 }
 

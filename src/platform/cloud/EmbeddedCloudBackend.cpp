@@ -22,8 +22,9 @@ Result guarded(Work&& work) {
 
 }  // namespace
 
-std::shared_ptr<SqliteConnection> EmbeddedCloudBackend::openFile(const std::filesystem::path& file) {
-    return std::make_shared<SqliteConnection>(file);
+std::shared_ptr<SqliteConnection> EmbeddedCloudBackend::openFile(const std::filesystem::path& file,
+                                                                 SqliteConnection::Creation creation) {
+    return std::make_shared<SqliteConnection>(file, creation);
 }
 
 EmbeddedCloudBackend::EmbeddedCloudBackend(std::shared_ptr<SqliteConnection> db) : db_(std::move(db)), tree_(*db_) {

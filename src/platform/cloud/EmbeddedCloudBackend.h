@@ -17,7 +17,8 @@ namespace engine {
 class EmbeddedCloudBackend : public CloudBackend {
 public:
     explicit EmbeddedCloudBackend(std::shared_ptr<SqliteConnection> db);
-    static std::shared_ptr<SqliteConnection> openFile(const std::filesystem::path& file);  // throws SqlError
+    static std::shared_ptr<SqliteConnection> openFile(const std::filesystem::path& file,
+                                                      SqliteConnection::Creation creation = SqliteConnection::Creation::AtOnce);  // throws SqlError
 
     CloudValue get(const CloudPath& path) override;
     CloudOutcome put(const CloudPath& path, const Json& value) override;

@@ -2,21 +2,76 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 namespace engine {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw SqlError("cannot open " + file.string() + ": " + message);
+namespace {
+
+sqlite3* open(const std::string& name, int flags) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        throw SqlError("cannot open " + name + ": " + message);
     }
+    return db;
+}
+
+std::string firstWord(const char* sql) {
+    std::string word;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    for (; std::isalpha(static_cast<unsigned char>(*sql)); ++sql) word += static_cast<char>(std::toupper(static_cast<unsigned char>(*sql)));
+    return word;
+}
+
+// Whether the prepared statement may change rows (not only read, nor make
+// tables, nor open or close a transaction).
+bool changesRows(sqlite3_stmt* statement) {
+    if (sqlite3_stmt_readonly(statement)) return false;
+    const std::string word = firstWord(sqlite3_sql(statement));
+    return word != "CREATE" && word != "PRAGMA" && word != "BEGIN" && word != "COMMIT" && word != "END" &&
+           word != "ROLLBACK" && word != "SAVEPOINT" && word != "RELEASE";
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Creation creation) : file_(file) {
+    std::error_code ec;
+    if (creation == Creation::OnFirstWrite && !std::filesystem::exists(file_, ec)) {
+        db_ = open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY);
+        inMemory_ = true;
+        return;
+    }
+    openFile();
+}
+
+SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+
+bool SqliteConnection::deferred() const { return inMemory_; }
+
+void SqliteConnection::openFile() {
+    db_ = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_busy_timeout(db_, 10000);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA synchronous=NORMAL");
 }
 
-SqliteConnection::~SqliteConnection() { sqlite3_close(db_); }
+void SqliteConnection::moveToFile() {
+    // The memory database never held a row: only its tables move, and a
+    // transaction open there has only read empty tables.
+    sqlite3* file = open(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);  // on failure the memory stays
+    if (inTransaction_) sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = file;
+    inMemory_ = false;
+    sqlite3_busy_timeout(db_, 10000);
+    exec("PRAGMA journal_mode=WAL");
+    exec("PRAGMA synchronous=NORMAL");
+    for (const std::string& sql : tablesMade_) exec(sql);
+    tablesMade_.clear();
+    if (inTransaction_) exec("BEGIN IMMEDIATE");
+}
 
 void SqliteConnection::exec(const std::string& sql, const std::vector<SqlValue>& params) { run(sql, params); }
 
@@ -31,6 +86,16 @@ std::vector<SqlRow> SqliteConnection::run(const std::string& sql, const std::vec
         sqlite3_stmt* s;
         ~Finaliser() { sqlite3_finalize(s); }
     } finaliser{statement};
+    if (inMemory_) {
+        std::error_code ec;
+        if (changesRows(statement) || std::filesystem::exists(file_, ec)) {
+            sqlite3_finalize(statement);
+            finaliser.s = nullptr;
+            moveToFile();
+            return run(sql, params);
+        }
+        if (firstWord(sql.c_str()) == "CREATE") tablesMade_.push_back(sql);
+    }
     for (std::size_t i = 0; i < params.size(); ++i) {
         const int at = static_cast<int>(i + 1);
         const SqlValue& p = params[i];
@@ -71,11 +136,14 @@ void SqliteConnection::transaction(const std::function<void()>& work) {
     std::lock_guard guard(lock_);
     // IMMEDIATE takes the write lock up front: two writers never both read and then fail to upgrade.
     exec("BEGIN IMMEDIATE");
+    inTransaction_ = true;
     try {
         work();
         exec("COMMIT");
+        inTransaction_ = false;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        inTransaction_ = false;
         throw;
     }
 }
