@@ -10,6 +10,7 @@
 #include "cat/simpleStoryButton.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/DataContext.h"
+#include "data/GameServerPaths.h"
 #include "data/LanguageManager.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingsSO.h"
@@ -161,7 +162,8 @@ engine::Routine SimpleStory::LoadStoryFromWeb(int n) {
         if (server.offline()) {
             error = GameServer::OFFLINE_ERROR;
         } else {
-            engine::WebRequest request = server.get(archiveUri + "Android/SimpleStory/" + SimpleStoryData::bundleName(n));
+            // archiveUri + "Android/SimpleStory/story<n>", from the server's path table.
+            engine::WebRequest request = server.get(GameServerPaths::story(n));
             // Larger than an archive may be: refused by the transfer.
             request.setMaxBytes(engine::ContentArchiveLimits{}.maxArchiveBytes);
             co_await request.send(scene());

@@ -58,16 +58,13 @@ std::string levelDocument(int tag) {
     return text + "</level>";
 }
 
-// The sample content with the week's painting and the packed sample story.
+// The sample content (which holds the sample story) with the week's painting.
 void serveTheWeek(const std::filesystem::path& folder) {
     std::filesystem::copy(TestGameServer::sampleContent(), folder, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(folder / "quilmar/get_week_painting.php");
     std::string week = "levels:";
     for (int i = 0; i < 9; ++i) week += levelDocument(i);
     std::ofstream(folder / "quilmar/get_week_painting.php" / std::to_string(WEEK)) << week;
-    const std::filesystem::path stories = folder / "quilmar/Stories/Android/SimpleStory";
-    std::filesystem::create_directories(stories);
-    std::filesystem::copy_file(std::filesystem::path(ZARNIKEL_BUILT_IN_STORIES_DIR) / "story1", stories / "story1");
 }
 
 struct ShownStories {
