@@ -35,15 +35,6 @@ namespace {
 constexpr float ELEMENT_HEIGHT = 360;  // a bubble or an answer, with the spacing
 constexpr float TYPING_ROOM = 400;      // the talk still to come
 
-int donePaintingsOf(const std::optional<SimpleStoryDataSave>& record) {
-    return record ? static_cast<int>(std::count(record->levelsDone.begin(), record->levelsDone.end(), true)) : 0;
-}
-
-std::string storyCode() {
-    const LocalInfo* settings = DataContext::current().localInfo;
-    return "story" + std::to_string(settings ? settings->simpleStoryNumber : 0);
-}
-
 // The main cat's holder: what placements move and hide.
 GameObject* mainCatObject() {
     CatAvatar* cat = CatAvatar::Instance;
@@ -127,7 +118,7 @@ bool SimpleStory::checkCompletedAnimationState(bool pComeFromGame) {
                 rewardButton->setActive(false);
                 break;
             }
-        const int from = pComeFromGame ? getElaborateSiblingIndex(donePaintingsOf(SimpleStorySave)) : 0;
+        const int from = pComeFromGame ? getElaborateSiblingIndex(donePaintings()) : 0;
         const std::vector<GameObject*> children = ChatBackground->children();
         for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < children.size(); ++i)
             engine::destroy(children[i]);
@@ -144,7 +135,7 @@ void SimpleStory::Init(bool pComeFromGame) {
     if (StoryMode::hidden()) return;
     ScreensManager* screens = ScreensManager::Instance();
     if (screens && screens->TopUI) screens->TopUI->DisplayStoryUI();
-    SimpleStorySave = SaveManager::Instance ? SaveManager::Instance->GetStorydata(storyCode()) : std::nullopt;
+    SimpleStorySave = SaveManager::Instance ? SaveManager::Instance->GetStorydata(currentStoryCode()) : std::nullopt;
     if (!SimpleStorySave) {
         if (SimpleStoryTitleButton) SimpleStoryTitleButton->setActive(false);
         Close();
@@ -160,7 +151,7 @@ void SimpleStory::Init(bool pComeFromGame) {
     const int themeId = currentStoryDataCat ? currentStoryDataCat->GetThemeIndex() : 0;
     if (screens) screens->changeTheme(themeId, false);
 
-    const int n = donePaintingsOf(SimpleStorySave);
+    const int n = donePaintings();
     const bool builtBefore = alreadyinitiated;
     auto rewardRule = [&] {
         if (!rewardButton) return;

@@ -9,10 +9,12 @@
 
 #include "cat/ChatCell_Talk.h"
 #include "cat/SimpleStory.h"
+#include "cat/StoryPaintingLauncher.h"
 #include "cat/StorySubObject_PaintingWithValidation.h"
 #include "data/DataContext.h"
 #include "data/LocalInfo.h"
 #include "data/PaintingStructClass.h"
+#include "data/PaintingsSO.h"
 #include "data/TextDataSO.h"
 #include "platform/core/Scene.h"
 #include "platform/texture/Sprite.h"
@@ -141,4 +143,40 @@ TEST(StoryChat, TheSolvedPictureHasOnePixelPerCellWithTheTopRowOnTop) {
         EXPECT_FALSE(button.drawTexture(painting, *bad));
         EXPECT_EQ(button.RevealPaintingImage->sprite, sprite);
     }
+}
+
+TEST(StoryChat, APaintingButtonStartsItsLevelThroughTheHandlerUntilItIsSolved) {
+    struct RecordingLauncher : StoryPaintingLauncher {
+        std::vector<std::pair<PaintingsSO*, int>> launched;
+        void LaunchPaintingGame(PaintingsSO* database, int index) override { launched.emplace_back(database, index); }
+    } launcher;
+    DataContext context;
+    DataContext::Scope scope{context};
+    LocalInfo settings;
+    settings.storyPaintingSo = std::make_shared<PaintingsSO>();
+    settings.frescoPaintingSo = std::make_shared<PaintingsSO>();
+    settings.yearsPaintingSo = std::make_shared<PaintingsSO>();
+    context.localInfo = &settings;
+    engine::Scene scene;
+    auto& button = scene.createObject("Button").addComponent<StorySubObject_PaintingWithValidation>();
+    button.handler = &launcher;
+
+    const struct {
+        Constants_quilmar::PAINTING_GROUP group;
+        PaintingsSO* database;
+    } groups[] = {{Constants_quilmar::STORY_PAINTING, settings.storyPaintingSo.get()},
+                  {Constants_quilmar::FRESCO_PAINTING, settings.frescoPaintingSo.get()},
+                  {Constants_quilmar::YEARS_PAINTING, settings.yearsPaintingSo.get()},
+                  {static_cast<Constants_quilmar::PAINTING_GROUP>(9), settings.yearsPaintingSo.get()}};
+    for (const auto& g : groups) {
+        launcher.launched.clear();
+        button.PaintingGroup = g.group;
+        button.PaintingIndex = 2;
+        button.LaunchPaintingGame();
+        EXPECT_EQ(launcher.launched, (std::vector<std::pair<PaintingsSO*, int>>{{g.database, 2}})) << "group " << g.group;
+    }
+    launcher.launched.clear();
+    button.isDone = true;
+    button.LaunchPaintingGame();
+    EXPECT_TRUE(launcher.launched.empty()) << "a solved painting is not played again";
 }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +112,19 @@ TEST(GameServerPaths, TheSampleContentServesEachPath) {
         const std::vector<std::uint8_t> bytes(sent.text.begin(), sent.text.end());
         EXPECT_TRUE(engine::decodePng(bytes)) << path;
     }
+}
+
+// A downloaded table replaces the built-in one whole: a sample table without
+// the game's newest keys would show those keys raw on every screen.
+TEST(GameServerPaths, TheSampleTextTableIsTheGamesOwn) {
+    auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string game = read(std::filesystem::path(ZARNIKEL_ASSETS_DIR) / "texts/ui.json");
+    ASSERT_FALSE(game.empty());
+    EXPECT_TRUE(game == read(std::filesystem::path(ZARNIKEL_SERVER_CONTENT_DIR) / "quilmar/Text/QuilmarDBTexts.json"))
+        << "copy assets/texts/ui.json to server/content/quilmar/Text/QuilmarDBTexts.json";
 }
 
 TEST(GameServerPaths, CallsEndInOneOfFourOutcomesAndAreNotTriedAgain) {
