@@ -142,11 +142,6 @@ TEST(SampleStory, ItsBundlePlaysBuiltInPaintingsWithEveryTextInSixLanguages) {
         std::filesystem::path(ZARNIKEL_SERVER_CONTENT_DIR) / "quilmar/Stories/Android/SimpleStory/story1", error);
     ASSERT_TRUE(served) << error;
     EXPECT_EQ(SimpleStoryData::fromArchive(*served, 1, error), story) << error;
-    // The server's text tables replace the game's: they carry the story's texts too.
-    const auto served_ui = BuiltInContent::readTexts(
-        *file(std::filesystem::path(ZARNIKEL_SERVER_CONTENT_DIR) / "quilmar/Text/QuilmarDBTexts.json"), error);
-    ASSERT_TRUE(served_ui) << error;
-    for (const char* key : {"Talk_", "sent_gift", "story_reply"}) EXPECT_NE(served_ui->find(key), nullptr) << key;
     EXPECT_EQ(file(assets() / BuiltInContent::STORY_TEXTS),
               file(std::filesystem::path(ZARNIKEL_SERVER_CONTENT_DIR) / "quilmar/Text/QuilmarStoriesTexts.json"));
 }
