@@ -78,7 +78,7 @@ GameSceneSettings settingsFor(engine::Storage& storage, engine::KeyValueStore& o
     return settings;
 }
 
-// A player past the tutorial, saved as the game saves.
+// A player past the tutorial who has answered the privacy question, saved as the game saves.
 void saveReturningPlayer(const std::filesystem::path& root) {
     engine::Storage storage(root);
     engine::KeyValueStore oldSave(storage, "prefs.kv");
@@ -89,6 +89,7 @@ void saveReturningPlayer(const std::filesystem::path& root) {
     auto game = GameScene::build(scene, settingsFor(storage, oldSave));
     scene.step(1.0f / 60);
     game->saves->playerInfo.tutoState = Constants_quilmar::MAGIC_BRUSH;
+    game->saves->localInfo.didAsk = true;
     game->saves->Save();
 }
 

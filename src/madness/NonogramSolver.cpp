@@ -81,20 +81,23 @@ bool NonogramSolver::propagate(Grid& grid) const {
     // Lines 0 .. rows-1 are rows, the rest columns.
     const int lines = rows_ + columns_;
     std::vector<char> queued(static_cast<std::size_t>(lines), 1);
-    // Cheap lines first: their deductions make the costly ones cheaper.
-    std::vector<int> queue(static_cast<std::size_t>(lines));
-    for (int i = 0; i < lines; ++i) queue[i] = i;
+    // Cheap lines first, each time, waiting ones included: their deductions
+    // make the costly ones cheaper. Any order ends on the same grid.
     auto cost = [&](int line) {
         const Clue& clue = line < rows_ ? rowClues_[line] : columnClues_[line - rows_];
         long states = 1;
         for (const auto& c : clue) states *= c.count + 1;
         return states;
     };
-    std::stable_sort(queue.begin(), queue.end(), [&](int a, int b) { return cost(a) > cost(b); });
+    std::vector<long> clueCost(static_cast<std::size_t>(lines));
+    for (int i = 0; i < lines; ++i) clueCost[i] = cost(i);
+    int waiting = lines;
     std::vector<std::uint8_t> cells;
-    while (!queue.empty()) {
-        const int line = queue.back();
-        queue.pop_back();
+    while (waiting > 0) {
+        int line = -1;
+        for (int i = 0; i < lines; ++i)
+            if (queued[i] && (line < 0 || clueCost[i] < clueCost[line])) line = i;
+        --waiting;
         queued[line] = 0;
         const bool isRow = line < rows_;
         const int index = isRow ? line : line - rows_;
@@ -112,7 +115,7 @@ bool NonogramSolver::propagate(Grid& grid) const {
             const int crossing = isRow ? rows_ + i : i;
             if (!queued[crossing]) {
                 queued[crossing] = 1;
-                queue.push_back(crossing);
+                ++waiting;
             }
         }
     }

@@ -82,8 +82,9 @@ struct Scratch {
     std::vector<std::array<std::int32_t, RandomManager::COLORS>> next;
     std::vector<std::size_t> layerStart;
     std::vector<char> good;
-    // Dense state index to the state's place in the next layer (-1: not
-    // reached yet), and clue index to its colourings; both all empty between uses.
+    // Dense state index to the state's place in the list, valid only when
+    // that place is in the layer being built and holds the state (so it needs
+    // no clearing), and clue index to its colourings, all zero between uses.
     std::vector<std::int32_t> placeOf;
     std::vector<std::uint8_t> clueCounts;
 };
@@ -122,7 +123,8 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
                 }
                 const PrefixState t = extend(w.states[j], c);
                 std::int32_t& place = w.placeOf[stateIndex(t)];
-                if (place < 0) {
+                if (place < static_cast<std::int32_t>(to) || place >= static_cast<std::int32_t>(w.states.size()) ||
+                    w.states[static_cast<std::size_t>(place)] != t) {
                     place = static_cast<std::int32_t>(w.states.size());
                     w.states.push_back(t);
                     w.paths.push_back(0);
@@ -131,7 +133,6 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
                 std::uint8_t& n = w.paths[static_cast<std::size_t>(place)];
                 n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j]));
             }
-        for (std::size_t j = to; j < w.states.size(); ++j) w.placeOf[stateIndex(w.states[j])] = -1;
         token.throwIfCancellationRequested();
     }
     if (candidates > LARGE_CANDIDATE_COUNT) token.throwIfCancellationRequested();

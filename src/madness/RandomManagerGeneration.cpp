@@ -100,6 +100,9 @@ RandomManager::Generation::Generation(int rows, int columns, CancellationToken t
       lineNumbersCopy(rows),
       supported_(static_cast<std::size_t>(rows)),
       supportedKnown_(static_cast<std::size_t>(rows), 0),
+      rowChanges_(static_cast<std::size_t>(rows), 0),
+      cleanSince_(static_cast<std::size_t>(rows), NEVER_CLEAN),
+      feasibleAt_(static_cast<std::size_t>(rows), NEVER_CLEAN),
       token_(std::move(token)),
       options_(options) {}
 
@@ -155,8 +158,15 @@ bool RandomManager::Generation::buildGrid(std::vector<int> columnOrder) {
 
 bool RandomManager::Generation::settleColumns(std::vector<int> order) {
     columnsToSettle = std::move(order);
+    const bool checkRows = proofString.size() == static_cast<std::size_t>(R);
     std::vector<SlotPossibilities> column(static_cast<std::size_t>(R));
     while (!columnsToSettle.empty()) {
+        // Most failed generations are bound to fail long before the proof:
+        // stopping there gives the same outcome sooner.
+        if (checkRows && someRowCannotPass()) {
+            token_.throwIfCancellationRequested();
+            return false;
+        }
         const int c = columnsToSettle.back();
         for (int r = 0; r < R; ++r) column[r] = slot(r, c);
         auto chosen = options_.columnStep == ColumnStepKind::Literal
@@ -170,12 +180,85 @@ bool RandomManager::Generation::settleColumns(std::vector<int> order) {
     return true;
 }
 
-void RandomManager::Generation::settleColumn(int column, const std::vector<SlotPossibilities>& chosen, bool lastColumn) {
-    for (int pass = 0; pass < 3; ++pass)
-        for (int r = 0; r < R; ++r) {
-            if (pass == 0) fix(r, column, chosen[r].fixedColor());
-            if (!lastColumn) applyRules(r, column);
+namespace {
+// The most ways the rest of the columns may settle one row that the check
+// follows before it gives up.
+constexpr int MAX_ROW_FUTURES = 32;
+}  // namespace
+
+bool RandomManager::Generation::someRowCannotPass() {
+    std::vector<std::uint8_t> masks(static_cast<std::size_t>(C));
+    for (int r = 0; r < R; ++r) {
+        if (rowChanges_[r] == feasibleAt_[r]) continue;
+        // A row with many open cells has too many futures to follow, and
+        // costs the most to solve: it waits until more of it is settled.
+        int futures = 1;
+        for (int i = 0; i < C && futures <= MAX_ROW_FUTURES; ++i) futures *= std::max(1, slot(r, i).allowedCount());
+        if (futures > MAX_ROW_FUTURES) continue;
+        for (int i = 0; i < C; ++i) masks[i] = slot(r, i).mask();
+        if (LineSolver::narrow(masks, rowClue(r))) {
+            feasibleAt_[r] = rowChanges_[r];
+            continue;
         }
+        if (rowCannotPass(r)) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Every way the columns still to settle (taken from the end of `order`) can
+// settle the one row of `g`, each followed by the rules as settleColumn runs
+// them; false as soon as one of them ends on the row's proof text, or when
+// there are too many to follow.
+bool noFuturePasses(RandomManager::Generation& g, std::span<const int> order, const std::string& proof, int& futures) {
+    if (order.empty()) {
+        ++futures;
+        std::vector<int> line(static_cast<std::size_t>(g.C));
+        for (int i = 0; i < g.C; ++i) line[i] = RandomManager::getRightColor(g.slot(0, i));
+        return RandomManager::lineNumbersText(RandomManager::lineNumbersOf(line)) != proof;
+    }
+    const int column = order.back();
+    const std::span<const int> rest = order.first(order.size() - 1);
+    const RandomManager::SlotPossibilities cell = g.slot(0, column);
+    for (int colour = 0; colour < RandomManager::COLORS; ++colour) {
+        // A cell that allows no colour fails the column step: that way ends the generation.
+        if (!cell.allows(colour)) continue;
+        if (futures >= MAX_ROW_FUTURES) return false;
+        RandomManager::Generation next = g;
+        next.settleColumn(column, {RandomManager::SlotPossibilities::fixedTo(colour)}, rest.empty());
+        if (!noFuturePasses(next, rest, proof, futures)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RandomManager::Generation::rowCannotPass(int row) const {
+    // The row's rules read and change that row alone, and the column steps
+    // give it one of the colours its cell allows: so its every future can be
+    // followed on a copy of the row by itself.
+    Generation alone(1, C, engine::CancellationToken{}, GenerationOptions());
+    for (int i = 0; i < C; ++i) alone.slot(0, i) = slot(row, i);
+    alone.lineNumbers[0] = lineNumbers[row];
+    alone.lineNumbersCopy[0] = lineNumbersCopy[row];
+    int futures = 0;
+    return noFuturePasses(alone, columnsToSettle, proofString[row], futures);
+}
+
+void RandomManager::Generation::settleColumn(int column, const std::vector<SlotPossibilities>& chosen, bool lastColumn) {
+    // The rules of a row read and change that row alone, and give the same
+    // outcome for the same row: a pass that left a row as it was would leave
+    // it so again, so the passes after it are skipped.
+    for (int r = 0; r < R; ++r) {
+        fix(r, column, chosen[r].fixedColor());
+        if (lastColumn) continue;
+        for (int pass = 0; pass < 3; ++pass) {
+            const std::uint32_t before = rowChanges_[r];
+            applyRules(r, column);
+            if (rowChanges_[r] == before) break;
+        }
+    }
 }
 
 std::vector<RandomManager::LineNumbers> RandomManager::Generation::generateLineNumbersfromtab() const {
@@ -237,6 +320,7 @@ void RandomManager::Generation::strike(int row, int cell, int colour) {
     if (!s.allows(colour)) return;
     const bool wasFixed = s.isFixed();
     s.colorPossibility[colour] = false;
+    ++rowChanges_[row];
     if (wasFixed) {
         // The cell's last colour: the row has no completion left. The count
         // goes back up so it keeps matching the fixed cells; the proof fails.
@@ -254,6 +338,7 @@ void RandomManager::Generation::fix(int row, int cell, int colour) {
     if (before == colour) return;
     if (before >= 0) ++rem(row, before);
     s = SlotPossibilities::fixedTo(colour);
+    ++rowChanges_[row];
     --rem(row, colour);
 }
 

@@ -43,6 +43,11 @@ public:
     // False when a column has no colouring of its own.
     bool settleColumns(std::vector<int> order);
     void settleColumn(int column, const std::vector<SlotPossibilities>& chosen, bool lastColumn);
+    // Whether some row, whatever the columns still to settle give it, ends
+    // off its proof text, so that the generation is bound to fail. Rows that
+    // still have a completion meeting their clue are not followed.
+    bool someRowCannotPass();
+    bool rowCannotPass(int row) const;
     bool CheckTabWithProofString() const;
     std::vector<LineNumbers> generateLineNumbersfromtab() const;
     std::string writeLevelString(bool turned) const;
@@ -75,6 +80,9 @@ public:
     void getThroughGroup(int row, int colour, int cell, int count);
     void ClearEmptyColors(int colour, int row);
     void clearStep(int row);
+    // The clear step, skipped while the row is as the last one left it. Only
+    // for applyRules, which forgets that record first: tests set cells directly.
+    void clearStepIfChanged(int row);
     void ruleWalkedGroup(int row, int colour, int newCell);          // rule 1
     void ruleGroupSegments(int row, int colour, int newCell);        // rule 2
     void ruleLastCellOfSplitColor(int row, int colour);              // rule 3
@@ -93,6 +101,14 @@ private:
     // strike it permits stays sound.
     std::vector<std::vector<std::uint8_t>> supported_;
     std::vector<char> supportedKnown_;
+    // Per row, how many cell changes strike and fix made, and that figure when
+    // a clear step last found nothing to do (NEVER_CLEAN: not known).
+    static constexpr std::uint32_t NEVER_CLEAN = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> rowChanges_;
+    std::vector<std::uint32_t> cleanSince_;
+    // Per row, the change count when its cells last had a completion that
+    // meets its clue.
+    std::vector<std::uint32_t> feasibleAt_;
 
     engine::CancellationToken token_;
     GenerationOptions options_;

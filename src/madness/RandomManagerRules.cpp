@@ -35,31 +35,34 @@ std::vector<Stretch> stretchesWhere(int cells, Predicate holds) {
 
 void RandomManager::Generation::applyRules(int row, int newCell) {
     forgetSupport(row);
+    // Between two of its own clear steps the row often does not change, and
+    // a clear step on a row it has just left alone would leave it alone again.
+    cleanSince_[row] = NEVER_CLEAN;
     for (int m = 0; m < COLORS; ++m) ruleWalkedGroup(row, m, newCell);
     for (int z = 0; z < COLORS; ++z) ruleGroupSegments(row, z, newCell);
     for (int a = 0; a < COLORS; ++a) {
         ruleLastCellOfSplitColor(row, a);
-        clearStep(row);
+        clearStepIfChanged(row);
     }
     for (int a = 0; a < COLORS; ++a) {
         ruleSingleBesideFixedSingle(row, a);
-        clearStep(row);
+        clearStepIfChanged(row);
     }
     for (int a = 0; a < COLORS; ++a) {
         ruleSingleBesideGroupAndSplit(row, a);
-        clearStep(row);
+        clearStepIfChanged(row);
     }
     for (int a = 0; a < COLORS; ++a) {
         ruleSingleAgainstSplit(row, a);
-        clearStep(row);
+        clearStepIfChanged(row);
     }
     for (int g = 0; g < COLORS; ++g) {
         ruleGroupAgainstSplit(row, g);
-        clearStep(row);
+        clearStepIfChanged(row);
     }
-    for (int i = 0; i < 4; ++i) clearStep(row);
+    for (int i = 0; i < 4; ++i) clearStepIfChanged(row);
     ruleSingleOpenStretch(row);
-    clearStep(row);
+    clearStepIfChanged(row);
 }
 
 void RandomManager::Generation::ClearEmptyColors(int colour, int row) {
@@ -70,6 +73,13 @@ void RandomManager::Generation::ClearEmptyColors(int colour, int row) {
 
 void RandomManager::Generation::clearStep(int row) {
     for (int k = 0; k < COLORS; ++k) ClearEmptyColors(k, row);
+}
+
+void RandomManager::Generation::clearStepIfChanged(int row) {
+    const std::uint32_t before = rowChanges_[row];
+    if (cleanSince_[row] == before) return;
+    clearStep(row);
+    if (rowChanges_[row] == before) cleanSince_[row] = before;
 }
 
 // ---- The group walk -------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/LineClue.h"
+#include "board/ListExtension.h"
 #include "madness/NonogramSolver.h"
 #include "madness/RandomManager.h"
 #include "madness/RandomManagerGeneration.h"
@@ -120,6 +121,68 @@ TEST(Generation, SameSourcesGiveTheSameLevel) {
     const RM::GeneratedLevel pinned = g.output(false);
     EXPECT_EQ(pinned.levelString, "31000" "12210" "00000" "02000" "21100");
     EXPECT_EQ(pinned.levelCode, "n4.bo.0.3k.gg");
+}
+
+// Every attempt of a seeded run, failures included, across the shapes the
+// game makes and the largest it accepts: however the generator is sped up,
+// the same sources must give exactly these levels and codes.
+TEST(Generation, SeededRunsOfEveryShapeArePinned) {
+    struct Shape {
+        int rows, columns, attempts;
+    };
+    const Shape shapes[] = {{5, 5, 40},   {10, 10, 40}, {10, 5, 20}, {5, 10, 20},
+                            {15, 10, 12}, {15, 15, 12}, {30, 30, 4}, {31, 20, 4}};
+    std::uint64_t digest = 1469598103934665603ull;
+    int levels = 0;
+    for (const Shape& shape : shapes)
+        for (int n = 0; n < shape.attempts; ++n) {
+            const std::uint32_t seed = 104729u * static_cast<std::uint32_t>(shape.rows * 32 + shape.columns) + 31u * n;
+            SeededRandom clues(seed), order(seed ^ 0x9E3779B9u), turn(seed * 2654435761u);
+            const RM::GeneratedLevel level =
+                RM::generateMadnesslevelString(shape.rows, shape.columns, clues, order, turn, CancellationToken{});
+            levels += level.succeeded() ? 1 : 0;
+            for (char ch : level.levelString + "/" + level.levelCode + "|")
+                digest = (digest ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        }
+    EXPECT_EQ(levels, 133);
+    EXPECT_EQ(digest, 6813171782974483749ull);
+}
+
+// The generation stops as soon as a row is bound to end off its proof text:
+// carried on regardless, every such generation does fail, and the check
+// does fire on most of the ones that fail.
+TEST(Generation, ARowFoundUnableToPassMeansTheGenerationFails) {
+    int stopped = 0, failed = 0;
+    for (int n = 0; n < 120; ++n) {
+        const int side = n % 2 == 0 ? 10 : 15;
+        SeededRandom clues(4000u + n), order(9000u + n);
+        RM::Generation g(side, side);
+        g.drawRowClues(clues);
+        g.EliminitateTabPossibilitiesFromLineNumbers();
+        g.proofString = RM::generateProofString(g.lineNumbers);
+        g.countFixedCells();
+        std::vector<int> columns(static_cast<std::size_t>(side));
+        for (int c = 0; c < side; ++c) columns[c] = c;
+        ListExtension::Shuffle(columns, order);
+        g.columnsToSettle = columns;
+        bool foundUnable = false, columnStepFailed = false;
+        while (!g.columnsToSettle.empty() && !columnStepFailed) {
+            foundUnable = foundUnable || g.someRowCannotPass();
+            const int c = g.columnsToSettle.back();
+            std::vector<RM::SlotPossibilities> column;
+            for (int r = 0; r < side; ++r) column.push_back(g.slot(r, c));
+            const auto chosen = RM::getSinglePossibilities(column, CancellationToken{});
+            if (!chosen) columnStepFailed = true;
+            else g.settleColumn(c, *chosen, g.columnsToSettle.size() == 1);
+            g.columnsToSettle.pop_back();
+        }
+        const bool fails = columnStepFailed || !g.CheckTabWithProofString();
+        failed += fails ? 1 : 0;
+        stopped += foundUnable ? 1 : 0;
+        if (foundUnable) EXPECT_TRUE(fails) << "generation " << n;
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_GT(stopped, failed / 2);
 }
 
 TEST(Generation, QuarterTurnOnlyForSquareLevelsAndTheCodeFollowsTheString) {

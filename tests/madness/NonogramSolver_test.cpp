@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "madness/LineSolver.h"
 #include "madness/NonogramSolver.h"
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 
 struct SolveCase {
     const char* name;
@@ -71,4 +73,61 @@ TEST(LineSolver, KeepsExactlyTheColoursSomeLineNeeds) {
     std::vector<std::uint8_t> broken{1, 2, 1};
     EXPECT_FALSE(LineSolver::narrow(broken, std::vector<LineSolver::ColourClue>{{2, true}, {1, false}}));
     EXPECT_EQ(broken, (std::vector<std::uint8_t>{1, 2, 1}));
+}
+
+// Against every colouring of short random lines, with clues some colouring
+// meets and clues none does, and cells that allow a random set of colours.
+TEST(LineSolver, AgreesWithEveryColouringOfRandomLines) {
+    engine::SeededRandom random(77);
+    for (int trial = 0; trial < 4000; ++trial) {
+        const int L = random.range(1, 9), P = random.range(1, 5);
+        std::vector<int> line(static_cast<std::size_t>(L));
+        for (int& cell : line) cell = random.range(0, P);
+        std::vector<LineSolver::ColourClue> clue(static_cast<std::size_t>(P));
+        for (int c = 0; c < P; ++c) {
+            int count = 0, runs = 0;
+            for (int i = 0; i < L; ++i)
+                if (line[i] == c) {
+                    ++count;
+                    if (i == 0 || line[i - 1] != c) ++runs;
+                }
+            clue[c] = {count, runs == 1};
+        }
+        // Now and then a clue with the run flag flipped, which may have no line.
+        if (trial % 4 == 0) {
+            const int c = random.range(0, P);
+            clue[c].oneRun = !clue[c].oneRun;
+        }
+        std::vector<std::uint8_t> cells(static_cast<std::size_t>(L));
+        for (int i = 0; i < L; ++i)
+            cells[i] = static_cast<std::uint8_t>(random.range(0, 1 << P) | (trial % 3 == 0 ? 0 : 1 << line[i]));
+
+        std::vector<std::uint8_t> expected(static_cast<std::size_t>(L), 0);
+        bool any = false;
+        std::vector<int> colouring(static_cast<std::size_t>(L), 0);
+        for (long code = 0, all = std::lround(std::pow(P, L)); code < all; ++code) {
+            bool allowed = true;
+            for (long i = 0, x = code; i < L; ++i, x /= P) {
+                colouring[i] = static_cast<int>(x % P);
+                allowed = allowed && ((cells[i] >> colouring[i]) & 1u);
+            }
+            if (!allowed) continue;
+            bool meets = true;
+            for (int c = 0; c < P && meets; ++c) {
+                int count = 0, runs = 0;
+                for (int i = 0; i < L; ++i)
+                    if (colouring[i] == c) {
+                        ++count;
+                        if (i == 0 || colouring[i - 1] != c) ++runs;
+                    }
+                meets = count == clue[c].count && (count < 2 || (runs == 1) == clue[c].oneRun);
+            }
+            if (!meets) continue;
+            any = true;
+            for (int i = 0; i < L; ++i) expected[i] |= static_cast<std::uint8_t>(1u << colouring[i]);
+        }
+        std::vector<std::uint8_t> narrowed = cells;
+        ASSERT_EQ(LineSolver::narrow(narrowed, clue), any) << "trial " << trial;
+        EXPECT_EQ(narrowed, any ? expected : cells) << "trial " << trial;
+    }
 }
