@@ -3,17 +3,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cat/CatCharacter.h"
 #include "cat/SimpleStoryData.h"
+#include "data/GameServer.h"
 #include "data/SimpleStoryDataSave.h"
 #include "platform/core/Component.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 
+class ChatCell_Talk;
 class PaintingsSO;
+class StoryPaintingLauncher;
 
 namespace engine {
 class GameObject;
@@ -38,6 +43,7 @@ public:
     bool alreadyFetchedBundle = false;
     engine::Ref<engine::GameObject> SimpleStoryTitleButton;
     bool NeedToInitiate = true;
+    GameServer server;  // where the bundles are downloaded from (set with the scene)
 
     bool DoesStoryPathExist();
     void LaunchLoadStoryFromFile(int n);
@@ -47,18 +53,21 @@ public:
     void silentInit();
     void checkReward();
     void markPaintingAsDone(int k, int paintingId, int levelId);
-    PaintingsSO* getPaintingSO(int group) const;
+    static PaintingsSO* getPaintingSO(int group);  // the database of a painting group in use
     void LaunchNextPainting();
     int donePaintings() const;  // true entries of the record's levelsDone, 0 without a record
+    // The progress record's code, "story" + LocalInfo::simpleStoryNumber.
+    static std::string currentStoryCode();
 
     // --- chat
     engine::Ref<engine::GameObject> rewardButton;
     engine::Ref<engine::GameObject> replyButton;
     engine::Ref<engine::GameObject> ChatBackground;  // the scroll view's content
     engine::Ref<engine::ScrollRect> chatScroll;
-    engine::Ref<engine::GameObject> talkCellTemplate;
-    engine::Ref<engine::GameObject> answerCellTemplate;
-    engine::Ref<engine::GameObject> speechBubbleTemplate;
+    engine::Prefab talkCellTemplate;
+    engine::Prefab answerCellTemplate;
+    engine::Prefab speechBubbleTemplate;
+    StoryPaintingLauncher* storyHandler = nullptr;  // what the answers' painting buttons call
     engine::Ref<engine::Image> backgroundImageToFill;
     float TargetFillAmount = 1;
     float TargetFilltic = 0.0025f;
@@ -75,7 +84,21 @@ public:
     std::string getDialogueStringCorrespondingToStringIndex(int step) const;
     static int NumberOfElementsInSplit(const std::string& text);
     int getElaborateSiblingIndex(int n) const;  // S(n)
+    // The non-empty "*"-separated parts of a step's text, one per speech bubble.
+    static std::vector<std::string> splitParts(const std::string& text);
+    // A speech bubble or an answer cell: what S(n) counts.
+    static bool isChatElement(const engine::GameObject& object);
+    // The story screen opens: the chat hides, an interrupted talk is cleared,
+    // and 0.5 s later the chat shows again and is built or completed.
+    void openChat(bool pComeFromGame);
+    // The chat content's height with n done paintings on that screen.
+    static float contentHeight(int elementsBeforeStep, int n, int screenHeight);
 
 protected:
     void update() override;
+
+private:
+    ChatCell_Talk& addTalkCell(bool noNeedAnswer);
+    void addAnswerCell(int k);
+    void buildSteps(int first, int n);
 };

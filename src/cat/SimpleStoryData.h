@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/Constants_quilmar.h"
+
+namespace engine {
+class ContentArchive;
+}
 
 // One painting of a story: the painting at index paintingIDs (0-based, so its
 // id is paintingIDs + 1) of its group's database, played through its first
@@ -31,4 +37,16 @@ struct SimpleStoryData {
     Constants_quilmar::ITEM_TYPE eventualSpecificRewardType = Constants_quilmar::Coins;
 
     bool operator==(const SimpleStoryData&) const = default;
+
+    // The bundle of story n: a content archive of kind "story" and number n
+    // holding the description as JSON under assetName(n).
+    static constexpr const char* ARCHIVE_KIND = "story";
+    static std::string assetName(int n);  // "assets/Story/StoryDATA/story<n>.asset"
+    static std::string bundleName(int n);  // "story<n>", the bundle's file and download name
+
+    // The description of story n in its bundle, checked as the chat needs it:
+    // a cat name, a dialogue prefix, four paintings of groups 0 to 4 with
+    // indexes from 0. None, with the reason, for anything else.
+    static std::optional<SimpleStoryData> fromArchive(const engine::ContentArchive& archive, int n, std::string& error);
+    static std::optional<SimpleStoryData> fromJson(std::string_view text, std::string& error);
 };

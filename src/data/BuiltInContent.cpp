@@ -472,6 +472,10 @@ void BuiltInContent::load(const std::filesystem::path& folder, ContentManager& c
     if (auto seasons = readAsset(SEASONS, &BuiltInContent::readSeasons)) content.seasonSO = std::move(*seasons);
     if (auto chests = readAsset(CHESTS, &BuiltInContent::readChests)) content.chestSO = std::move(*chests);
     if (auto factions = readAsset(FACTIONS, &BuiltInContent::readFactions)) content.factionSO = std::move(*factions);
+    if (auto characters = readAsset(CAT_CHARACTERS, [&content](std::string_view text, std::string& error) {
+            return readCatCharacters(text, content.customisationSO, error);
+        }))
+        content.catCharacterSO = std::move(*characters);
 
     auto texts = [&](std::string_view file) {
         std::optional<TextDataSO> table = readAsset(file, &BuiltInContent::readTexts);
@@ -479,4 +483,67 @@ void BuiltInContent::load(const std::filesystem::path& folder, ContentManager& c
     };
     content.defaultTextDataSO = texts(UI_TEXTS);
     content.defaultStoryTextDataSO = texts(STORY_TEXTS);
+}
+
+std::optional<CatCharacterSO> BuiltInContent::readCatCharacters(std::string_view text, const CustomisationSO& catalogue,
+                                                                std::string& error) {
+    const engine::JsonParseResult parsed = engine::Json::parse(text);
+    if (!parsed.ok() || !parsed.value.isArray()) {
+        error = "the cat characters are not a JSON list";
+        return std::nullopt;
+    }
+    CatCharacterSO characters;
+    for (const engine::Json& entry : parsed.value.elements()) {
+        CatCharacter character;
+        character.CatCharacterName = entry.getString("CatCharacterName");
+        if (character.CatCharacterName.empty()) {
+            error = "a cat character has no name";
+            return std::nullopt;
+        }
+        auto piece = [&](const char* field, Constants_quilmar::ITEM_TYPE kind,
+                         std::optional<CustomisationSO::CommonItemClass>& into) {
+            const std::string name = entry.getString(field);
+            if (name.empty()) return true;
+            const CustomisationSO::CommonItemClass* item = catalogue.getItem(name);
+            if (!item || item->type != kind) {
+                error = character.CatCharacterName + "'s " + field + " \"" + name + "\" is not in the catalogue";
+                return false;
+            }
+            into = *item;
+            return true;
+        };
+        if (const std::string cat = entry.getString("Cat"); !cat.empty()) {
+            const CustomisationSO::CatClass* item = nullptr;
+            for (const CustomisationSO::CatClass& candidate : catalogue.listOfCats)
+                if (candidate.name == cat) item = &candidate;
+            if (!item) {
+                error = character.CatCharacterName + "'s cat \"" + cat + "\" is not in the catalogue";
+                return std::nullopt;
+            }
+            character.Cat = *item;
+            character.catSprite = character.CatSprite = item->cat;
+            character.CatName = item->name;
+        }
+        if (!piece("Hat", Constants_quilmar::Hats, character.Hat) ||
+            !piece("Glasses", Constants_quilmar::Glasses, character.Glasses) ||
+            !piece("Collar", Constants_quilmar::Collars, character.Collar) ||
+            !piece("Box", Constants_quilmar::Boxes, character.Box) ||
+            !piece("Theme", Constants_quilmar::Themes, character.Theme))
+            return std::nullopt;
+        // The pictures as the editor would have resolved them.
+        auto pictures = [](const std::optional<CustomisationSO::CommonItemClass>& item, std::string& chosen,
+                           std::string& resolved, std::string& name) {
+            if (!item) return;
+            chosen = resolved = item->sprite;
+            name = item->name;
+        };
+        pictures(character.Hat, character.HatSprite, character.hatSprite, character.HatName);
+        pictures(character.Glasses, character.GlassesSprite, character.glassesSprite, character.GlassesName);
+        pictures(character.Collar, character.CollarSprite, character.collarSprite, character.CollarName);
+        pictures(character.Box, character.BoxSprite, character.boxSprite, character.BoxName);
+        pictures(character.Theme, character.ThemeSprite, character.themeSprite, character.ThemeName);
+        character.ButtonSprite = entry.getString("ButtonSprite");
+        characters.listOfCatCharacters.push_back(std::move(character));
+    }
+    return characters;
 }

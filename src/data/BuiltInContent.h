@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "cat/CatCharacter.h"
 #include "data/ChestSO.h"
 #include "data/FactionSO.h"
 #include "data/ConstantsDataSO.h"
@@ -33,6 +34,7 @@ public:
     static constexpr std::string_view SEASONS = "seasons.json";
     static constexpr std::string_view CHESTS = "chests.json";
     static constexpr std::string_view FACTIONS = "factions.json";
+    static constexpr std::string_view CAT_CHARACTERS = "catCharacters.json";
     static constexpr std::string_view UI_TEXTS = "texts/ui.json";
     static constexpr std::string_view STORY_TEXTS = "texts/story.json";
 
@@ -50,6 +52,9 @@ public:
     // Every faction must have one rank per threshold.
     static std::optional<FactionSO> readFactions(std::string_view text, std::string& error);
     static std::optional<TextDataSO> readTexts(std::string_view text, std::string& error);
+    // The story cats, each piece named by its catalogue item (empty: not set).
+    static std::optional<CatCharacterSO> readCatCharacters(std::string_view text, const CustomisationSO& catalogue,
+                                                           std::string& error);
 
     // "#RRGGBB" or "#RRGGBBAA".
     static std::optional<engine::Color> parseColor(std::string_view text);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "board/Constants_quilmar.h"
+#include "cat/CatCharacter.h"
 #include "data/ChestSO.h"
 #include "data/ConstantsDataSO.h"
 #include "data/ContentEvents.h"
@@ -66,6 +67,7 @@ public:
     SeasonsSO seasonSO;
     ChestSO chestSO;
     FactionSO factionSO;
+    CatCharacterSO catCharacterSO;  // the story cats
     // The managers of the kits and of the factions (set by the scene; none in a test without them).
     ItemManager* itemManager = nullptr;
     FactionManager* factionManager = nullptr;

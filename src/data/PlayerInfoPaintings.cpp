@@ -7,6 +7,7 @@
 #include "data/LocalInfo.h"
 #include "data/PaintingDatabaseView.h"
 #include "data/PlayerInfo.h"
+#include "data/StoryMode.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -129,7 +130,7 @@ void PlayerInfo::setCurrentWeek(int week) {
 }
 
 void PlayerInfo::checkStoryUpdateStatus() {
-    if (developer_switches::DEBUG_STORIES_HIDDEN) return;
+    if (StoryMode::hidden()) return;
     DataContext& context = DataContext::current();
     const LocalInfo* settings = context.localInfo;
     if (!settings) {
@@ -155,10 +156,11 @@ void PlayerInfo::getStoryFromWeb(int week) {
     }
     ProfileEvents& events = context.events;
     const bool otherStory = week != settings->simpleStoryNumber || !ask(events.doesStoryPathExist);
-    if (otherStory && !ask(events.storyAlreadyFetched) && !developer_switches::DEBUG_STORIES_HIDDEN) {
+    if (otherStory && !ask(events.storyAlreadyFetched) && !StoryMode::hidden()) {
+        // The stored story's progress and reward flag go only once the new
+        // story is in (the download's own step): a failed or refused download
+        // keeps the story the player has.
         if (events.markStoryFetched) events.markStoryFetched();
-        if (events.removeStoryData) events.removeStoryData("story" + std::to_string(settings->simpleStoryNumber));
-        gotStoryReward = false;
         if (events.loadStoryFromWeb) events.loadStoryFromWeb(week);
     } else if (events.checkStoryExclamationMark) {
         events.checkStoryExclamationMark();

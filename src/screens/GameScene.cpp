@@ -20,15 +20,18 @@
 #include "cat/ComplexNewsManager.h"
 #include "cat/CustomisationShopScreen.h"
 #include "cat/DezOvaStand.h"
-#include "cat/NewsPopupsBuild.h"
-#include "online/AuthenticationManager.h"
 #include "cat/FactionManager.h"
 #include "cat/ItemManager.h"
+#include "cat/NewsPopupsBuild.h"
 #include "cat/QuickCustoCat.h"
 #include "cat/QuickCustoCatBuild.h"
 #include "cat/SaveThisCatButton.h"
 #include "cat/ShopScreen.h"
 #include "cat/ShopScreenBuild.h"
+#include "cat/SimpleStory.h"
+#include "cat/StorySceneParts.h"
+#include "cat/StoryScreenBuild.h"
+#include "online/AuthenticationManager.h"
 #include "data/ApplyRemoteConfigSettings.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
@@ -1006,6 +1009,11 @@ void GameScene::buildAll() {
         };
     }
     s.storyMenu = &screenPanel(ui, screensRoot, "StoryMenu", false, mask, canvasObject);
+    const engine::Ref<SimpleStory> chat = &buildStoryScreen(ui, *s.storyMenu);
+    StorySceneParts::build({ui, managers, s, *title, *chat, *content});
+    s.onStoryMenuShown = [chat](bool comeFromGame) {
+        if (chat) chat->openChat(comeFromGame);
+    };
     s.scoreMenu = &screenPanel(ui, screensRoot, "ScoreMenu", true, mask, canvasObject);
     buildGalleryScore(ui, *s.scoreMenu);
 

@@ -1,5 +1,7 @@
 #include "screens/GameScreensLink.h"
 
+#include "cat/QuilmarStoryHandler.h"
+#include "platform/core/Log.h"
 #include "screens/LevelSelection.h"
 #include "screens/MainCamera.h"
 #include "screens/ScreensManager.h"
@@ -44,9 +46,11 @@ engine::Routine GameScreensLink::LaunchLevel(const PaintingStructClass& painting
     return screens_.LaunchLevel(painting, level, delay, isRandom, isStory);
 }
 
-void GameScreensLink::HandleComingBackFromLevel(PaintingsSO*, int, int, bool) {
-    // The story screen shows again; its own chat follows up the level.
-    screens_.displayStoryMenu(true);
+void GameScreensLink::HandleComingBackFromLevel(PaintingsSO* database, int paintingId, int levelId, bool victory) {
+    if (screens_.quilmarStoryHandler)
+        screens_.quilmarStoryHandler->HandleComingBackFromLevel(database, paintingId, levelId, victory);
+    else
+        engine::Log::error("a story level ended with no story handler in the scene");
 }
 
 void GameScreensLink::setTopHeaderShown(bool shown) {

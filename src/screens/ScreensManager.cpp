@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "cat/SimpleStory.h"
 #include "data/BrimselWeekCheck.h"
 #include "data/ContentManager.h"
 #include "data/DataContext.h"
@@ -120,7 +121,10 @@ void ScreensManager::CloseAllScreen() {
     closeTitleMenu();
     for (auto* screen : {&scoreMenu, &optionsMenu, &shopScreen, &statScreen, &achievScreen, &playMenu, &madnessMenu})
         if (isShown(*screen)) CloseScreen(screen->get());
-    if (isShown(storyMenu)) storyMenu->setActive(false);
+    if (isShown(storyMenu)) {
+        if (auto* story = storyMenu->getComponent<SimpleStory>()) story->Close();
+        storyMenu->setActive(false);
+    }
     if (isShown(personnalScreen)) closePersonnalScreen();
 }
 

@@ -32,6 +32,7 @@ class LaunchManager;
 class LevelSelection;
 class MainCamera;
 class Options;
+class QuilmarStoryHandler;
 class TitleScreen;
 class TopHeader;
 
@@ -115,6 +116,7 @@ public:
     std::function<void()> onUpdateSeasonScore;
     // The story code's set-up of the story screen (SimpleStory::Init).
     std::function<void(bool comeFromGame)> onStoryMenuShown;
+    engine::Ref<QuilmarStoryHandler> quilmarStoryHandler;
 
     // --- Show and hide.
     void CloseScreen(engine::GameObject* screen, bool pDirectly = false);
@@ -210,6 +212,8 @@ public:
     // The quick options' shop button: a level in play is left first.
     void DisplayShopFromQuickMenu();
     void displayStoryMenu(bool pComeFromGame);
+    // Lays the story chat out again (SimpleStory::ResetChatBackGround on the story screen).
+    void ResetChatBackground();
     // The news opt-out of the options screen: stored and saved.
     void setNews(bool noNews);
     // The developer buttons of an admin build.

@@ -1,6 +1,7 @@
 // The back key: one step back from what is shown, the first open thing of a
 // fixed priority list taking it.
 #include "cat/ShopScreen.h"
+#include "cat/SimpleStory.h"
 #include "screens/GallerySelectionScreen.h"
 #include "screens/LevelSelection.h"
 #include "screens/Options.h"
@@ -67,6 +68,7 @@ void ScreensManager::backOutsideOptionsScreen() {
         PopupManager* popups = PopupManager::instance();
         if (popups && popups->isSignInPanelShown()) popups->closePopupWithoutShowingCat();
     } else if (isShown(storyMenu)) {
+        if (auto* story = storyMenu->getComponent<SimpleStory>()) story->Close();
         storyMenu->setActive(false);
         DisplayTitleMenu(false);
     } else if (isShown(scoreMenu)) {
