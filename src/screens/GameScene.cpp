@@ -938,7 +938,7 @@ void GameScene::buildAll() {
     wallLayout.childForceExpandHeight = false;
     wallLayout.childAlignment = engine::TextAnchor::MiddleLeft;
     wallLayout.spacing = 110;
-    wallLayout.padding = {200, 200, 0, 0};
+    // Its side padding, half the view, is set by the wall each time it opens.
     // Where the paintings, their plates and the chosen one's plate fit:
     // below the header and the back button, above the replay button, the
     // scrollbar and the cat.

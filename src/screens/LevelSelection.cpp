@@ -16,6 +16,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Label.h"
 #include "screens/MainCamera.h"
 #include "screens/Painting.h"
@@ -101,6 +102,14 @@ void LevelSelection::createLevels(PaintingsSO* pPaintingSO, int pCurrentIndex, i
     if (victoryGFX) victoryGFX->gameObject().setActive(false);
     const int first = std::max(pCurrentIndex, 1);
     currentFirstPaintingIndex = first;
+    // Half the view before the first painting and after the last: a snap can
+    // then bring any painting to the middle without the scroll view's limits
+    // pulling the first ones back to the left (and the next ones off the screen).
+    if (content && scrollRect)
+        if (auto* row = content->getComponent<engine::HorizontalLayoutGroup>()) {
+            const float half = scrollRect->transform().rectSize().x / 2;
+            row->padding.left = row->padding.right = half;
+        }
     PlayerInfo* player = profile();
     engine::Ref<engine::GameObject> snapTarget;
     const int count = pPaintingSO->GetNumberOfPainting();

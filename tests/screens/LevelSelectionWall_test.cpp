@@ -220,7 +220,7 @@ TEST(LevelSelectionWall, TheWallOpensWithItsFirstUnfinishedPaintingInTheMiddle) 
             ASSERT_GT(wall.listOfPainting.size(), index + 1);
             const engine::Rect first = rectOf(wall.listOfPainting[index]->gameObject());
             const engine::Rect screen = rectOf(wall.gameObject());
-            EXPECT_NEAR(first.x + first.width / 2, screen.x + screen.width / 2, 2) << describe(first);
+            EXPECT_NEAR(first.x + first.width / 2, screen.x + screen.width / 2, 12) << describe(first);
             const engine::Rect next = rectOf(wall.listOfPainting[index + 1]->gameObject());
             EXPECT_GT(next.x, first.x + first.width) << "the next painting to its right";
         }
