@@ -277,14 +277,7 @@ void SimpleStory::markPaintingAsDone(int k, int paintingId, int levelId) {
 
 PaintingsSO* SimpleStory::getPaintingSO(int group) {
     const LocalInfo* settings = DataContext::current().localInfo;
-    if (!settings) return nullptr;
-    switch (group) {
-        case Constants_quilmar::BASIC_PAINTING: return settings->basicPaintingSo.get();
-        case Constants_quilmar::FRESCO_PAINTING: return settings->frescoPaintingSo.get();
-        case Constants_quilmar::BRIMSEL_PAINTING: return settings->brimselPaintingSo.get();
-        case Constants_quilmar::STORY_PAINTING: return settings->storyPaintingSo.get();
-        default: return settings->yearsPaintingSo.get();
-    }
+    return settings ? settings->paintingDatabase(group) : nullptr;
 }
 
 void SimpleStory::LaunchNextPainting() {

@@ -64,14 +64,7 @@ void ContentManager::unregister() {
 
 PaintingsSO* ContentManager::getPaintingSO(Constants_quilmar::PAINTING_GROUP group) const {
     const LocalInfo* settings = context_ ? context_->localInfo : DataContext::current().localInfo;
-    if (!settings) return nullptr;
-    switch (group) {
-        case Constants_quilmar::BASIC_PAINTING: return settings->basicPaintingSo.get();
-        case Constants_quilmar::FRESCO_PAINTING: return settings->frescoPaintingSo.get();
-        case Constants_quilmar::BRIMSEL_PAINTING: return settings->brimselPaintingSo.get();
-        case Constants_quilmar::STORY_PAINTING: return settings->storyPaintingSo.get();
-        default: return settings->yearsPaintingSo.get();
-    }
+    return settings ? settings->paintingDatabase(group) : nullptr;
 }
 
 PaintingsSO* ContentManager::getDefaultPaintingSO(Constants_quilmar::PAINTING_GROUP group) const {

@@ -1,6 +1,8 @@
 #include "data/LocalInfo.h"
 
+#include "board/Constants_quilmar.h"
 #include "data/DataContext.h"
+#include "data/PaintingsSO.h"
 #include "platform/core/Time.h"
 
 LocalInfo::LocalInfo() {
@@ -41,4 +43,14 @@ void LocalInfo::setAdvertisementSetting(bool sellData, bool personalisedAds, boo
     sellDataAds = sellData;
     consentAds = personalisedAds;
     didAsk = asked;
+}
+
+PaintingsSO* LocalInfo::paintingDatabase(int group) const {
+    switch (group) {
+        case Constants_quilmar::BASIC_PAINTING: return basicPaintingSo.get();
+        case Constants_quilmar::FRESCO_PAINTING: return frescoPaintingSo.get();
+        case Constants_quilmar::BRIMSEL_PAINTING: return brimselPaintingSo.get();
+        case Constants_quilmar::STORY_PAINTING: return storyPaintingSo.get();
+        default: return yearsPaintingSo.get();
+    }
 }

@@ -57,6 +57,10 @@ public:
     std::shared_ptr<TextDataSO> textDataBaseSO;
     std::shared_ptr<TextDataSO> textStoryDataBaseSO;
 
+    // The database in use of a painting group (Constants_quilmar::PAINTING_GROUP);
+    // every other value, the years group included, gives the years database.
+    PaintingsSO* paintingDatabase(int group) const;
+
     LocalInfo();
 
     static const std::string& Pwd();
