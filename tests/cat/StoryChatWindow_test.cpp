@@ -12,30 +12,17 @@
 #include "platform/ui/Graphic.h"
 #include "platform/window/SdlBackend.h"
 #include "screens/LocalizedLabel.h"
-#include "support/EnvironmentOverride.h"
+#include "support/GameInAWindow.h"
 #include "support/ScreenSight.h"
-#include "support/VirtualDisplay.h"
 
-using zarnikel::testing::EnvironmentOverride;
-using zarnikel::testing::VirtualDisplay;
 
 TEST(StoryChatWindow, TheChatShowsItsBubblesAnswersAndReplyOnTheScreen) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
-
     story_chat::StoryChatGame g(2);
     zarnikel::testing::TestGame& t = g.t();
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
-    auto shot = [&](int frames) {
-        for (int i = 0; i < frames; ++i) loop.frame();
-        return window->captureScreen();
-    };
+    zarnikel::testing::SceneInAWindow window;
+    ASSERT_TRUE(window.open(t.scene));
+    engine::GameLoop& loop = *window.loop;
+    auto shot = [&](int frames) { return window.shotAfterFrames(frames); };
     const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
 
     const std::optional<engine::Texture2D> title = shot(30);

@@ -24,15 +24,12 @@
 #include "platform/window/SdlBackend.h"
 #include "screens/ScreensManager.h"
 #include "screens/TitleScreen.h"
-#include "support/EnvironmentOverride.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
-#include "support/VirtualDisplay.h"
+#include "support/GameInAWindow.h"
 
-using zarnikel::testing::EnvironmentOverride;
-using zarnikel::testing::VirtualDisplay;
 
 namespace {
 
@@ -50,10 +47,6 @@ void everyPartOnTheScreen(engine::GameObject& root, const engine::Rect& screen) 
 }
 
 TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
-    VirtualDisplay display("1280x1024x24");
-    ASSERT_TRUE(display.running()) << "the window test needs its own X server: " << display.error();
-    EnvironmentOverride environment;
-    environment.useDisplay(display.name());
     StoryMode::setHiddenForTests(false);
     struct Hide {
         ~Hide() { StoryMode::setHiddenForTests(true); }
@@ -62,15 +55,9 @@ TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
     TempFolder folder;
     auto game = zarnikel::testing::returningPlayerOnTitle(folder.path());
     zarnikel::testing::TestGame& t = *game;
-    std::string whyNot;
-    const std::unique_ptr<engine::SdlBackend> window = engine::SdlBackend::create(t.scene.screen(), whyNot);
-    ASSERT_TRUE(window) << "no window on " << display.name() << ": " << whyNot;
-    window->attach(t.scene);
-    engine::GameLoop loop(t.scene, *window);
-    auto shot = [&](int frames) {
-        for (int i = 0; i < frames; ++i) loop.frame();
-        return window->captureScreen();
-    };
+    zarnikel::testing::SceneInAWindow window;
+    ASSERT_TRUE(window.open(t.scene));
+    auto shot = [&](int frames) { return window.shotAfterFrames(frames); };
     const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
     const std::optional<engine::Texture2D> before = shot(30);
 

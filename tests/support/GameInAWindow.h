@@ -18,6 +18,19 @@
 
 namespace zarnikel::testing {
 
+// An SDL window with the game loop that draws a scene a test made itself, on
+// an X server of the test's own. Declare it after the game it draws, so that
+// the window goes first.
+struct SceneInAWindow {
+    VirtualDisplay display{"1280x1024x24"};
+    EnvironmentOverride environment;
+    std::unique_ptr<engine::SdlBackend> window;
+    std::unique_ptr<engine::GameLoop> loop;
+
+    ::testing::AssertionResult open(engine::Scene& scene);
+    std::optional<engine::Texture2D> shotAfterFrames(int frames);
+};
+
 // A returning player's game on the title screen (past the tutorial's first
 // steps, with what `profile` adds), drawn in an SDL window on an X server of
 // the test's own, with the game loop that draws it.
