@@ -26,27 +26,6 @@
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 
-
-namespace {
-
-// Every shown part under `root` lies on the screen, and no label shows its text key.
-void everyPartOnTheScreenInWords(engine::GameObject& root, const engine::Rect& screen) {
-    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (o.getComponent<engine::Graphic>()) {
-            const engine::Rect r = o.transform().worldRect();
-            EXPECT_TRUE(zarnikel::testing::rectInside(r, screen))
-                << o.name() << " leaves the screen: " << r.x << "," << r.y << " " << r.width << "x" << r.height;
-        }
-        if (auto* localized = o.getComponent<LocalizedLabel>())
-            if (auto* label = o.getComponent<engine::Label>()) EXPECT_NE(label->text, localized->key) << o.name();
-        for (engine::GameObject* child : o.children()) visit(*child);
-    };
-    visit(root);
-}
-
-}  // namespace
-
 TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
     zarnikel::testing::GameInAWindow w;
     ASSERT_TRUE(w.open([](PlayerInfo& p) {
@@ -66,7 +45,7 @@ TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
     EXPECT_EQ(t.catWords(), t.context.text("number_of_chests", "3"));
     EXPECT_EQ(t.catWords().find("number_of_chests"), std::string::npos);
     EXPECT_GT(zarnikel::testing::pixelsChanged(*title, *row, page.chestGroup->transform().worldRect()), 1500) << "the chests are drawn";
-    everyPartOnTheScreenInWords(page.gameObject(), screen);
+    zarnikel::testing::everyPartOnTheScreenInWords(page.gameObject(), screen);
 
     page.chests[0]->Touch();
     const std::optional<engine::Texture2D> opened = shot(150);
@@ -74,7 +53,7 @@ TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
     if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOT")) engine::writePngFile(*opened, keep);
     ASSERT_FALSE(page.wonTiles().empty());
     EXPECT_GT(zarnikel::testing::pixelsChanged(*row, *opened, page.itemsUI->transform().worldRect()), 1000) << "the won items are drawn";
-    everyPartOnTheScreenInWords(page.gameObject(), screen);
+    zarnikel::testing::everyPartOnTheScreenInWords(page.gameObject(), screen);
     for (const auto& tile : page.wonTiles()) EXPECT_NE(tile->nameText->text, tile->CommunItem().name);
 
     t.game->screens->CloseOption(false);
@@ -86,6 +65,6 @@ TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
     ChestWon& won = *t.game->popups->chestWon;
     EXPECT_EQ(won.QtyText->text, "x3");
     EXPECT_GT(zarnikel::testing::pixelsChanged(*opened, *popup, won.chestImage->transform().worldRect()), 1000) << "the chest is drawn";
-    everyPartOnTheScreenInWords(t.game->popups->popupInfo->gameObject(), screen);
+    zarnikel::testing::everyPartOnTheScreenInWords(t.game->popups->popupInfo->gameObject(), screen);
     EXPECT_TRUE(zarnikel::testing::popupSpeaks(t.scene, *t.game->popups->popupInfo, *CatAvatar::Instance));
 }

@@ -30,21 +30,7 @@
 #include "support/TestGame.h"
 #include "support/GameInAWindow.h"
 
-
 namespace {
-
-void everyPartOnTheScreen(engine::GameObject& root, const engine::Rect& screen) {
-    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        if (o.getComponent<engine::Graphic>()) {
-            const engine::Rect r = o.transform().worldRect();
-            EXPECT_TRUE(zarnikel::testing::rectInside(r, screen))
-                << o.name() << " leaves the screen: " << r.x << "," << r.y << " " << r.width << "x" << r.height;
-        }
-        for (engine::GameObject* child : o.children()) visit(*child);
-    };
-    visit(root);
-}
 
 TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
     StoryMode::setHiddenForTests(false);
@@ -79,7 +65,7 @@ TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
     EXPECT_TRUE(t.shown(dressed.exclamationPoint.get()));
     EXPECT_GT(zarnikel::testing::pixelsChanged(*before, *after, button.transform().worldRect()), 300)
         << "the story cat is drawn on the button";
-    everyPartOnTheScreen(button, screen);
+    zarnikel::testing::everyPartOnTheScreenInWords(button, screen);
 
     t.game->screens->displayStoryMenu(false);
     const std::optional<engine::Texture2D> chat = shot(60);
@@ -90,7 +76,7 @@ TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
     EXPECT_EQ(title, t.context.text("Talk_") + " Mimosa Picnic");
     EXPECT_EQ(title.find("Talk_"), std::string::npos);
     EXPECT_GT(zarnikel::testing::pixelsChanged(*after, *chat, heading->transform().worldRect()), 100) << "the title is drawn";
-    everyPartOnTheScreen(*heading, screen);
+    zarnikel::testing::everyPartOnTheScreenInWords(*heading, screen);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
 
 #include "board/Board.h"
@@ -16,8 +17,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiRaycast.h"
+#include "screens/LocalizedLabel.h"
 #include "screens/PopupInfo.h"
 
 namespace zarnikel::testing {
@@ -185,6 +188,21 @@ bool isAtOrBelow(const engine::GameObject* hit, const engine::GameObject& object
                 return ::testing::AssertionFailure() << part << " " << describe(rect) << " stands over '" << name << "' "
                                                      << describe(r);
     return ::testing::AssertionSuccess();
+}
+
+void everyPartOnTheScreenInWords(engine::GameObject& root, const engine::Rect& screen) {
+    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (o.getComponent<engine::Graphic>()) {
+            const engine::Rect r = o.transform().worldRect();
+            EXPECT_TRUE(rectInside(r, screen))
+                << o.name() << " leaves the screen: " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+        }
+        if (auto* localized = o.getComponent<LocalizedLabel>())
+            if (auto* label = o.getComponent<engine::Label>()) EXPECT_NE(label->text, localized->key) << o.name();
+        for (engine::GameObject* child : o.children()) visit(*child);
+    };
+    visit(root);
 }
 
 }  // namespace zarnikel::testing

@@ -39,6 +39,9 @@ int pixelsChanged(const engine::Texture2D& a, const engine::Texture2D& b, const 
 
 // The whole screen of the scene, in the coordinates of world rectangles.
 engine::Rect screenRect(engine::Scene& scene);
+// Every shown part under `root` lies on the screen, and no label shows its text key
+// (each fault is a failed expectation naming the part).
+void everyPartOnTheScreenInWords(engine::GameObject& root, const engine::Rect& screen);
 
 // The rectangles of the cat (its holder) and of its bubble when it shows.
 engine::Rect catRect(const CatAvatar& cat);
