@@ -301,3 +301,22 @@ TEST(SignInScenario, TheAccountButtonOpensTheSignInWaysWithCancelOnly) {
     game.runFor(0.5);
     EXPECT_FALSE(game.popupShown());
 }
+
+// What the account layer tells in a popup (an account deleted, a reset mail
+// sent) comes with an Ok that closes it, not with the dialog that asked.
+TEST(SignInScenario, TheAccountsNoticesComeWithTheirOwnOk) {
+    TestGame game;
+    ASSERT_TRUE(game.launchToTitle());
+    game.runFor(1);
+    PopupInfo& info = *game.game->popups->popupInfo;
+    game.game->popups->displayPopupConfirmEraseAccount();
+    game.runFor(0.5);
+    ASSERT_TRUE(game.shown(&info.buttonNo->gameObject()));
+    AuthenticationManager::Instance->neighbours.showPopup(game.context.text("account_deleted"));
+    game.runFor(0.5);
+    EXPECT_EQ(game.catWords(), game.context.text("account_deleted"));
+    EXPECT_FALSE(game.shown(&info.buttonNo->gameObject()));
+    ASSERT_TRUE(game.click(info.buttonOk));
+    game.runFor(0.5);
+    EXPECT_FALSE(game.popupShown());
+}
