@@ -48,6 +48,7 @@ class Texture2D;
 // level timer on the fixed step, turns the pointer into cell touches, shows
 // the victory and pays its rewards, keeps the level in progress and leaves
 // the level for the next screen. One long-lived component of the game screen.
+class IncrementalText;
 class Game : public engine::Component,
              public BoardLevelController,
              public BoardPlayerData,
@@ -99,7 +100,7 @@ public:
     engine::Ref<engine::GameObject> victoryLabel;
     engine::Ref<engine::GameObject> madnessVictoryLabel;
     engine::Ref<engine::Label> superlatifText;
-    engine::Ref<engine::Label> madnessFinalScore;
+    engine::Ref<IncrementalText> madnessFinalScore;
     engine::Ref<engine::GameObject> staryParticlesystem;
     engine::Ref<engine::GameObject> randomProStartButton;
     engine::Ref<engine::GameObject> randomProChargingScreenNumbers;

@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "screens/IncrementalText.h"
 #include "screens/TextUtilsBV.h"
 
 namespace {
@@ -306,7 +307,10 @@ void Game::showMadnessRunEnd() {
     } else if (points > seasonScore) {
         startRoutine(showOffSuperlatifText(DataContext::current().text("best_score")));
     }
-    setLabel(madnessFinalScore, std::to_string(points));
+    if (IncrementalText* counter = madnessFinalScore.get()) {
+        counter->setTextDirect(0);
+        counter->setText(points);
+    }
     setLabel(randomProBestText, std::to_string(p->randomBestPoints));
     setLabel(randomProSeasonText, std::to_string(seasonScore));
     if (winCoinsTxt) winCoinsTxt->gameObject().setActive(false);

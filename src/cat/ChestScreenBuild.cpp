@@ -20,7 +20,7 @@ namespace {
 
 constexpr Vec2 CHEST_SIZE{140, 190};
 constexpr float WON_TILE = 110;
-constexpr Vec2 WON_TILE_SIZE{WON_TILE, 140};
+constexpr Vec2 WON_TILE_SIZE{WON_TILE, 112};
 
 // One chest widget: the pictures, the tap, the coins and the info button.
 engine::Prefab chestPrefab() {
@@ -73,10 +73,10 @@ engine::Prefab wonTilePrefab() {
     prefab.name = "ChestItemTile";
     prefab.build = [base = prefab.build](GameObject& tile) {
         base(tile);
-        // Four to a row, in a tile a little taller than wide: from the top
-        // its name, the picture, the new or already-owned mark, and at the
-        // foot the count, the coins or the wear button (never two at once).
-        // Everything stays inside: below the row stands the cat's hat.
+        // Four to a row, in a tile hardly taller than wide: from the top its
+        // name, the picture, the new or already-owned mark, and at the foot
+        // the count, the coins or the wear button (never two at once).
+        // Everything stays inside: just below the row stands the cat's hat.
         ItemCustoShop* item = tile.getComponent<ItemCustoShop>();
         if (!item) return;
         auto place = [](engine::Component* part, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -89,31 +89,31 @@ engine::Prefab wonTilePrefab() {
         auto font = [](engine::Label* label, float size) {
             if (label) label->fontSize = size;
         };
-        constexpr float inner = WON_TILE - 8;
-        place(item->nameText.get(), {0.5f, 1}, {0, -4}, {inner, 36});
-        font(item->nameText.get(), 15);
-        place(item->defaultSprite.get(), {0.5f, 0.5f}, {0, 6}, {50, 50});
-        place(item->isNewLabel.get(), {0.5f, 0}, {0, 30}, {inner, 20});
-        font(item->isNewLabel.get(), 15);
-        place(item->qtyText.get(), {0.5f, 0}, {0, 4}, {inner, 24});
-        font(item->qtyText.get(), 20);
+        constexpr float inner = WON_TILE - 8, PICTURE = 40;
+        place(item->nameText.get(), {0.5f, 1}, {0, -2}, {inner, 28});
+        font(item->nameText.get(), 13);
+        place(item->defaultSprite.get(), {0.5f, 0.5f}, {0, 8}, {PICTURE, PICTURE});
+        place(item->isNewLabel.get(), {0.5f, 0}, {0, 26}, {inner, 16});
+        font(item->isNewLabel.get(), 13);
+        place(item->qtyText.get(), {0.5f, 0}, {0, 2}, {inner, 22});
+        font(item->qtyText.get(), 17);
         if (item->coinsText) {
-            place(item->coinsText.get(), {0.5f, 0}, {0, 4}, {inner, 24});
-            font(item->coinsText->text.get(), 20);
+            place(item->coinsText.get(), {0.5f, 0}, {0, 2}, {inner, 22});
+            font(item->coinsText->text.get(), 17);
         }
         if (item->equipButton) {
-            place(item->equipButton.get(), {0.5f, 0}, {0, 3}, {inner, 26});
+            place(item->equipButton.get(), {0.5f, 0}, {0, 2}, {inner, 22});
             if (GameObject* label = item->equipButton->gameObject().find("Label"))
                 if (auto* text = label->getComponent<engine::Label>()) {
                     // Re-placed after its button's resize: a child keeps its
                     // local position, not its place on the new rectangle.
-                    place(text, {0.5f, 0.5f}, {0, 0}, {inner, 26});
-                    text->fontSize = 17;
+                    place(text, {0.5f, 0.5f}, {0, 0}, {inner, 22});
+                    text->fontSize = 15;
                 }
         }
         // The preview cat in the picture's place, as much smaller as the picture
         // (a shop tile shows it at 0.7 in a picture of 108).
-        item->previewScale = 0.7f * 50 / 108;
+        item->previewScale = 0.7f * PICTURE / 108;
     };
     return prefab;
 }

@@ -168,23 +168,25 @@ RandomManager& MadnessSceneParts::build(const Places& places) {
         thumbnail.screens = screens.gameScreens();
         game.winPaintThumbnail = &thumbnail;
     }
+    // Over the popup's buttons, under the run's figures: the code with its
+    // heart on the right, the name to keep it by above it.
     if (places.popups.popupInfo) {
-        GameObject& code = ui.rect(places.popups.popupInfo->gameObject(), "LevelCode", kBottom, {0, 160}, {520, 90});
+        GameObject& code = ui.rect(places.popups.popupInfo->gameObject(), "LevelCode", kBottom, {0, 155}, {520, 70});
         code.setActive(false);
         code.addComponent<HiddenWhenPopupCloses>();
         game.levelCodeObject = &code;
-        engine::InputField& shown = MadnessMenuBuild::inputField(ui, code, "Code", "level_code_hint", {0, 0.5f}, {210, 0}, {400, 80});
+        engine::InputField& shown = MadnessMenuBuild::inputField(ui, code, "Code", "level_code_hint", {0, 0.5f}, {20, 0}, {370, 64});
         shown.readOnly = true;
         game.levelCodeText = &shown;
         code.addComponent<ShownWithACode>().code = &shown;
-        GameObject& heartObject = ui.rect(code, "Heart", {1, 0.5f}, {-40, 0}, {80, 80});
+        GameObject& heartObject = ui.rect(code, "Heart", {1, 0.5f}, {-20, 0}, {64, 64});
         engine::Image& heart = ui.image(heartObject, Color::white(), "ui/heart_empty");
         auto& saver = heartObject.addComponent<levelCodeSaver>();
         heartObject.addComponent<engine::Button>().onClick.addPersistentListener([&saver] { saver.saveThatLevel(); });
         saver.HeartImage = &heart;
         saver.emptyHeartSprite = UiSprites::of(scene).get("ui/heart_empty");
         saver.fullHeartSprite = UiSprites::of(scene).get("ui/heart_full");
-        saver.aliasInputField = &MadnessMenuBuild::inputField(ui, code, "Alias", "alias_hint", kTop, {0, 90}, {400, 80});
+        saver.aliasInputField = &MadnessMenuBuild::inputField(ui, code, "Alias", "alias_hint", kTop, {0, 70}, {400, 60});
     }
 
     // The end of a run: the season's victory painting above the win popup,

@@ -4,10 +4,12 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "board/PaintThumbnail.h"
 #include "data/PaintingsSO.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "screens/IncrementalText.h"
 #include "screens/PopupInfo.h"
 #include "screens/ScreensManager.h"
 #include "screens/UiBuild.h"
@@ -71,18 +73,64 @@ void WinScreenParts::build(UiBuild& ui, PopupInfo& panel, Game& game, Board& boa
     sparkles.setAsFirstSibling();
     game.staryParticlesystem = &sparkles;
 
-    GameObject& time = ui.rect(win, "Time", kTop, {-120, -110}, {230, 64});
-    ui.image(ui.rect(time, "Clock", {0, 0.5f}, {0, 0}, {56, 56}), Color::white(), "board/bonus/timer").raycastTarget =
-        false;
-    game.finalTimeTxt = &ui.label(time, "Value", "", {0, 0.5f}, {64, 0}, {166, 64}, 40);
-    game.finalTimeTxt->gameObject().setActive(false);
-
-    GameObject& coins = ui.rect(win, "Coins", kTop, {120, -110}, {230, 64});
-    ui.image(ui.rect(coins, "Coin", {0, 0.5f}, {0, 0}, {56, 56}), Color::white(), "ui/currency/coin").raycastTarget =
-        false;
-    game.winCoinsTxt = &ui.label(coins, "Value", "", {0, 0.5f}, {64, 0}, {166, 64}, 40);
-    game.winCoinsTxt->gameObject().setActive(false);
+    // The time and the coins, each with its picture on its left: the picture
+    // is the value's child, so that a hidden value (in madness) takes it along.
+    auto result = [&ui, &win](const char* name, float x, const char* icon) -> engine::Label& {
+        GameObject& row = ui.rect(win, name, kTop, {x, -110}, {230, 64});
+        engine::Label& value = ui.label(row, "Value", "", {0, 0.5f}, {64, 0}, {166, 64}, 40);
+        ui.image(ui.rect(value.gameObject(), "Icon", {0, 0.5f}, {-64, 0}, {56, 56}), Color::white(), icon).raycastTarget =
+            false;
+        value.gameObject().setActive(false);
+        return value;
+    };
+    game.finalTimeTxt = &result("Time", -120, "board/bonus/timer");
+    game.winCoinsTxt = &result("Coins", 120, "ui/currency/coin");
 
     game.superlatifText = &ui.label(win, "Praise", "", kCenter, {0, -95}, {500, 50}, 34);
     game.superlatifText->gameObject().setActive(false);
+
+    buildMadnessParts(ui, panel, game, win);
+}
+
+void WinScreenParts::buildMadnessParts(UiBuild& ui, PopupInfo& panel, Game& game, GameObject& win) {
+    // A run over: under the share button, where the level's picture stands
+    // after a won turn (a run over shows none), the end title, the run's
+    // points counting up under it.
+    engine::Label& over = ui.textKey(win, "MadnessEndTitle", "madness_run_over", kTop, {0, 120}, {520, 56}, 38);
+    game.madnessVictoryLabel = &over.gameObject();
+    engine::Label& score = ui.label(over.gameObject(), "FinalScore", "0", kTop, {0, -56}, {300, 54}, 48);
+    auto& counter = score.gameObject().addComponent<IncrementalText>();
+    counter.text = &score;
+    game.madnessFinalScore = &counter;
+    over.gameObject().setActive(false);
+
+    // The run's points, best and season score in a row under the turn's
+    // points, above the level code, each under its caption.
+    auto figure = [&ui, &win](const char* name, float x, const char* caption) -> engine::Label& {
+        engine::Label& value = ui.label(win, name, "", kTop, {x, -17}, {170, 40}, 34);
+        ui.textKey(value.gameObject(), "Caption", caption, kTop, {0, 26}, {170, 26}, 22);
+        value.gameObject().setActive(false);
+        return value;
+    };
+    game.randomProText = &figure("RunPoints", -175, "madness_points");
+    game.randomProBestText = &figure("Best", 0, "best_score_label");
+    game.randomProSeasonText = &figure("SeasonScore", 175, "season_score");
+
+    // A won turn: the turn's points in a bubble under the level's picture,
+    // and a card behind the picture.
+    GameObject& bubble = ui.rect(win, "MadnessBubble", kTop, {0, 69}, {240, 56});
+    engine::Image& bubbleImage = ui.image(bubble, Color::white(), "ui/panel");
+    bubbleImage.type = engine::Image::Type::Sliced;
+    bubbleImage.raycastTarget = false;
+    game.levelmadnessBonusPoint = &ui.label(bubble, "Points", "", kCenter, {0, 0}, {220, 50}, 40);
+    bubble.setActive(false);
+    game.madnessFakeBubble = &bubble;
+
+    GameObject& card = ui.rect(panel.gameObject(), "MadnessPictureCard", kTop, {0, -14}, {128, 128});
+    engine::Image& cardImage = ui.image(card, Color(1, 0.95f, 0.85f, 1), "ui/panel");
+    cardImage.type = engine::Image::Type::Sliced;
+    cardImage.raycastTarget = false;
+    if (game.winPaintThumbnail) card.setSiblingIndex(game.winPaintThumbnail->gameObject().siblingIndex());
+    card.setActive(false);
+    game.madnessPaintingBackground = &card;
 }

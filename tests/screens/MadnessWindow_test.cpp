@@ -30,6 +30,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/window/SdlBackend.h"
+#include "screens/PopupInfo.h"
+#include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/TempFolder.h"
 #include "support/MadnessDriver.h"
@@ -244,8 +246,29 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
     EXPECT_TRUE(drawsSomething(*shot, *screen.levelCodeParentObject->children().front(), {255, 255, 255, 255}));
 
     // A run of two won turns that ends on the clock: its victory painting.
+    // The first turn's win shows the turn's points in their bubble and the
+    // run's points, best and season score, in words, on the screen.
     ASSERT_TRUE(t.click(screen.MadnessPro));
-    for (int turn = 0; turn < 2; ++turn) ASSERT_TRUE(zarnikel::testing::playTurn(t));
+    ASSERT_TRUE(zarnikel::testing::waitFor(t, [&] { return zarnikel::testing::turnReady(t); }));
+    ASSERT_TRUE(zarnikel::testing::pressStart(t));
+    t.solveLevel();
+    t.runFor(1.5);
+    ASSERT_TRUE(t.popupShown());
+    Game& game = *t.game->game;
+    engine::GameObject& popup = t.game->popups->popupInfo->gameObject();
+    ASSERT_TRUE(t.shown(game.madnessFakeBubble.get()));
+    EXPECT_EQ(game.levelmadnessBonusPoint->text, "+250");
+    for (engine::Label* figure : {game.randomProText.get(), game.randomProBestText.get(), game.randomProSeasonText.get()})
+        EXPECT_TRUE(t.shown(&figure->gameObject())) << figure->gameObject().name();
+    EXPECT_FALSE(t.shown(&game.finalTimeTxt->gameObject())) << "a madness turn shows no time";
+    drawn();
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    expectReadableAndOnScreen(popup, t.scene.screen());
+    shot = window->captureScreen();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(drawsSomething(*shot, *game.madnessFakeBubble, {255, 255, 255, 255}));
+    ASSERT_TRUE(t.click(t.game->widgets.popupNext));
+    ASSERT_TRUE(zarnikel::testing::playTurn(t));
     ASSERT_TRUE(zarnikel::testing::waitFor(t, [&] { return zarnikel::testing::turnReady(t); }));
     ASSERT_TRUE(zarnikel::testing::pressStart(t));
     t.game->game->setTimeFromStart(1);
@@ -262,6 +285,16 @@ TEST(MadnessWindow, TheCarouselTheFullMenuAndAVictoryPaintingShowInsideTheScreen
     shot = window->captureScreen();
     ASSERT_TRUE(shot);
     if (const char* keep = std::getenv("ZARNIKEL_KEEP_SHOTS")) engine::writePngFile(*shot, std::string(keep) + "/victory_painting.png");
+    // Under it the run's end: its title and final points, in words, and no
+    // time or coins (their pictures go with them).
+    ASSERT_TRUE(t.shown(game.madnessVictoryLabel.get()));
+    EXPECT_EQ(game.madnessVictoryLabel->getComponent<engine::Label>()->text, t.context.text("madness_run_over"));
+    EXPECT_EQ(game.madnessFinalScore->gameObject().getComponent<engine::Label>()->text,
+              std::to_string(t.profile().randomPoints));
+    EXPECT_FALSE(t.shown(&game.finalTimeTxt->gameObject()));
+    EXPECT_FALSE(t.shown(&game.winCoinsTxt->gameObject()));
+    expectReadableAndOnScreen(popup, t.scene.screen());
+    EXPECT_TRUE(drawsSomething(*shot, *game.madnessVictoryLabel, {255, 255, 255, 255}));
     for (int number = 1; number <= 2; ++number) {
         engine::GameObject& block = organizer.getParentForPainting(number)->gameObject();
         ASSERT_EQ(block.children().size(), 1u) << "block " << number;
