@@ -99,6 +99,7 @@
 #include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
 #include "screens/UiBuild.h"
+#include "screens/LevelHudParts.h"
 #include "screens/WinScreenParts.h"
 #include "screens/UiSprites.h"
 
@@ -1512,6 +1513,7 @@ void GameScene::buildAll() {
 
     madness = &MadnessSceneParts::build({ui, managers, canvasObject, s, *popups, *game, *saves, settings_.random});
     if (popups->popupInfo) WinScreenParts::build(ui, *popups->popupInfo, *game, *board);
+    LevelHudParts::build(ui, *game, game->gameObject());
     const AdsSceneParts::Built adParts = AdsSceneParts::build({ui, managers, canvasObject, titleScreen, *title, settings_.assetsFolder});
     ads = adParts.ads;
     privacy = adParts.privacy;

@@ -5,8 +5,10 @@
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
+#include "board/PaintingHeatMap.h"
 #include "data/PaintingsSO.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "screens/IncrementalText.h"
@@ -88,6 +90,18 @@ void WinScreenParts::build(UiBuild& ui, PopupInfo& panel, Game& game, Board& boa
 
     game.superlatifText = &ui.label(win, "Praise", "", kCenter, {0, -95}, {500, 50}, 34);
     game.superlatifText->gameObject().setActive(false);
+
+    // The level's picture is the switch between the painting and its heat map.
+    if (PaintThumbnail* thumbnail = game.winPaintThumbnail.get()) {
+        GameObject& picture = thumbnail->gameObject();
+        auto& heat = picture.addComponent<PaintingHeatMap>();
+        heat.Painting = thumbnail->paintedImage;
+        if (thumbnail->paintedImage) thumbnail->paintedImage->raycastTarget = true;
+        auto& tap = picture.addComponent<engine::Button>();
+        tap.targetGraphic = thumbnail->paintedImage.get();
+        tap.onClick.addPersistentListener(heat, [&heat] { heat.Action(); });
+        game.winHeatMap = &heat;
+    }
 
     buildMadnessParts(ui, panel, game, win);
 }

@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
+#include "board/PaintingHeatMap.h"
 #include "board/Slot.h"
 #include "cat/QuickCustoCat.h"
 #include "data/PlayerInfo.h"
@@ -13,6 +14,7 @@
 #include "platform/texture/Sprite.h"
 #include "platform/texture/Texture2D.h"
 #include "screens/IncrementalText.h"
+#include "screens/TextUtilsBV.h"
 #include "screens/TitleScreen.h"
 #include "screens/TopHeader.h"
 #include "board/BtMagic.h"
@@ -319,4 +321,36 @@ TEST(MainRoad, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
     ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
     t.runFor(2);
     EXPECT_EQ(t.game->header->magicBrush->text->text, std::to_string(brushes - 1));
+}
+
+// The level counts its time over the board, and its win shows the painting,
+// which a tap turns into the heat map of the strokes and a second tap back.
+TEST(MainRoad, ALevelShowsItsTimeAndItsWinsPictureSwitchesToTheHeatMap) {
+    TempFolder folder;
+    makeReturningPlayer(folder.path());
+    TestGame t(folder.path());
+    ASSERT_TRUE(t.launchToTitle());
+    t.runFor(1);
+    ASSERT_TRUE(openFromWall(t, 1, 0));
+    Game& game = *t.game->game;
+    ASSERT_TRUE(game.timerTxt);
+    EXPECT_TRUE(t.shown(&game.timerTxt->gameObject()));
+    const int started = static_cast<int>(game.timeFromStartValue);
+    t.runFor(3);
+    EXPECT_EQ(game.timerTxt->text, TextUtilsBV::getStringTimer(started + 3));
+    EXPECT_NE(game.timerTxt->text, TextUtilsBV::getStringTimer(started));
+    EXPECT_FALSE(t.shown(game.bonusTimeObject.get())) << "no frenzy outside madness";
+
+    t.solveLevel();
+    t.runFor(2);
+    ASSERT_TRUE(t.popupShown());
+    ASSERT_TRUE(game.winPaintThumbnail && game.winHeatMap);
+    engine::Image& picture = *game.winPaintThumbnail->paintedImage;
+    const std::shared_ptr<engine::Sprite> painting = picture.sprite;
+    ASSERT_TRUE(painting);
+    ASSERT_TRUE(t.click(game.winPaintThumbnail->gameObject().getComponent<engine::Button>()));
+    EXPECT_EQ(picture.sprite, game.winHeatMap->HeatMapRefSprite);
+    EXPECT_NE(picture.sprite, painting);
+    ASSERT_TRUE(t.click(game.winPaintThumbnail->gameObject().getComponent<engine::Button>()));
+    EXPECT_EQ(picture.sprite, painting);
 }
