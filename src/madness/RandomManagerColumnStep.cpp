@@ -2,6 +2,7 @@
 // first one whose column clue no other colouring shares.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -16,32 +17,6 @@ namespace {
 // Past this many candidates the enumeration checks the token once more.
 constexpr std::uint64_t LARGE_CANDIDATE_COUNT = 1'500'000;
 
-// A prefix of a colouring, as far as its clue is concerned: per colour the
-// count of cells (five bits each), whether that colour has already started a
-// second run (bits 20 to 23) and the colour of the last cell (bits 24 to 26,
-// 4 before the first cell).
-using PrefixState = std::uint32_t;
-constexpr PrefixState EMPTY_PREFIX = 4u << 24;
-
-PrefixState extend(PrefixState s, int colour) {
-    const std::uint32_t count = (s >> (5 * colour)) & 31u;
-    const std::uint32_t last = (s >> 24) & 7u;
-    if (count > 0 && last != static_cast<std::uint32_t>(colour)) s |= 1u << (20 + colour);
-    s += 1u << (5 * colour);
-    return (s & ~(7u << 24)) | (static_cast<std::uint32_t>(colour) << 24);
-}
-
-// The column clue a finished colouring gives: counts, and a grouped bit for
-// each colour that has cells in one run.
-std::uint32_t clueKey(PrefixState s) {
-    std::uint32_t key = s & 0xFFFFFu;
-    for (int c = 0; c < RandomManager::COLORS; ++c) {
-        const std::uint32_t count = (s >> (5 * c)) & 31u;
-        if (count > 0 && !((s >> (20 + c)) & 1u)) key |= 1u << (20 + c);
-    }
-    return key;
-}
-
 std::uint64_t candidateCount(std::span<const RandomManager::SlotPossibilities> column) {
     std::uint64_t product = 1;
     for (const auto& cell : column) {
@@ -52,41 +27,94 @@ std::uint64_t candidateCount(std::span<const RandomManager::SlotPossibilities> c
     return product;
 }
 
-// Dense numbering of prefix states, so that the step looks states up by
-// index instead of hashing or sorting them. A prefix of length d has counts
-// summing to d, so the first three counts fix the fourth; they are ranked
+constexpr int COLORS = RandomManager::COLORS;
+
+// A prefix of a colouring, as far as its clue is concerned, is its counts of
+// each colour and its shape: which colours have started a second run (bits 2
+// to 5) and the colour of its last cell (bits 0 and 1). Which colours have
+// cells at all is read from the counts. The prefixes of one length that share
+// their counts form a block holding all 64 shapes side by side: a cell moves
+// a whole block to the next one through one small table, in one cache line,
+// with no lookup per prefix.
+constexpr int SHAPES = 64;
+using Block = std::array<std::uint8_t, SHAPES>;
+using ShapeSet = std::uint64_t;  // bit a: shape a
+
+constexpr int lastOf(int shape) { return shape & 3; }
+constexpr int splitOf(int shape) { return shape >> 2; }
+
+// nextShape[c][1] after a cell of colour c when the prefix already has cells
+// of colour c, nextShape[c][0] when it has none.
+struct ShapeSteps {
+    std::uint8_t to[COLORS][2][SHAPES];
+    constexpr ShapeSteps() : to{} {
+        for (int c = 0; c < COLORS; ++c)
+            for (int has = 0; has < 2; ++has)
+                for (int a = 0; a < SHAPES; ++a) {
+                    int split = splitOf(a);
+                    if (has && lastOf(a) != c) split |= 1 << c;
+                    to[c][has][a] = static_cast<std::uint8_t>(split << 2 | c);
+                }
+    }
+};
+constexpr ShapeSteps STEPS;
+
+// Counts of one length are ranked by the first three (the fourth follows):
 // by their sum, then by the sum of the first two, then by the first.
 constexpr std::uint32_t triangle(std::uint32_t n) { return n * (n + 1) / 2; }
 constexpr std::uint32_t tetrahedron(std::uint32_t n) { return n * (n + 1) * (n + 2) / 6; }
+constexpr std::uint32_t pentatope(std::uint32_t n) { return n * (n + 1) * (n + 2) * (n + 3) / 24; }
 
-std::uint32_t countsRank(std::uint32_t s) {
-    const std::uint32_t c0 = s & 31u, c1 = (s >> 5) & 31u, c2 = (s >> 10) & 31u;
-    return tetrahedron(c0 + c1 + c2) + triangle(c0 + c1) + c0;
+using Counts = std::array<std::uint8_t, COLORS>;
+std::uint32_t countsRank(const Counts& k) {
+    return tetrahedron(static_cast<std::uint32_t>(k[0] + k[1] + k[2])) + triangle(static_cast<std::uint32_t>(k[0] + k[1])) + k[0];
 }
-// Ranks of the counts of prefixes up to `length` cells long.
-std::size_t countsRanks(int length) { return tetrahedron(static_cast<std::uint32_t>(length) + 1); }
-
-// A non-empty prefix: its counts, its second-run flags and its last colour.
-std::uint32_t stateIndex(PrefixState s) { return (countsRank(s) << 6) | ((s >> 20) & 15u) << 2 | ((s >> 24) & 3u); }
-// A finished colouring's clue, from its clue key.
-std::uint32_t clueIndex(std::uint32_t key) { return (countsRank(key) << 4) | ((key >> 20) & 15u); }
+// Counts of prefixes of `length` cells, numbered apart from every shorter
+// prefix's: the counts ranks of all shorter lengths come first.
+std::uint32_t countsPlace(int length, const Counts& k) {
+    return pentatope(static_cast<std::uint32_t>(length)) + countsRank(k);
+}
+std::uint32_t seenColours(const Counts& k) {
+    std::uint32_t seen = 0;
+    for (int c = 0; c < COLORS; ++c)
+        if (k[c] > 0) seen |= 1u << c;
+    return seen;
+}
 
 // The step's working memory, kept by each thread from one column to the next:
 // the generator calls the step for every column of every attempt.
 struct Scratch {
-    // Every prefix state, layer after layer (layer i holds the prefixes of i
-    // cells), with how many prefixes reach it (capped at 2, all the step needs
-    // to know) and, per colour, the state it leads to (-1: the cell forbids it).
-    std::vector<PrefixState> states;
-    std::vector<std::uint8_t> paths;
-    std::vector<std::array<std::int32_t, RandomManager::COLORS>> next;
+    // Every block reached, layer after layer (layer i holds the prefixes of i
+    // cells, from 1 on): its counts, how many prefixes reach each shape
+    // (capped at 2, all the step needs to know), the shapes reached, the
+    // shapes that still lead to a clue of its own, and per colour the block
+    // of the next layer it leads to (-1: the cell forbids the colour).
+    std::vector<Counts> counts;
+    std::vector<Block> paths;
+    std::vector<ShapeSet> reached;
+    std::vector<ShapeSet> good;
+    std::vector<std::array<std::int32_t, COLORS>> next;
     std::vector<std::size_t> layerStart;
-    std::vector<char> good;
-    // Dense state index to the state's place in the list, valid only when
-    // that place is in the layer being built and holds the state (so it needs
-    // no clearing), and clue index to its colourings, all zero between uses.
-    std::vector<std::int32_t> placeOf;
+    // Counts place to its block, valid only when that block is in the layer
+    // being built and has those counts (so it needs no clearing), and clue to
+    // its colourings (capped at 2), all zero between uses.
+    std::vector<std::int32_t> blockOf;
     std::vector<std::uint8_t> clueCounts;
+
+    // The block of the layer after `layer` (which starts at `from`) with these
+    // counts, made empty when the layer has none yet.
+    std::size_t blockFor(int length, const Counts& k, std::size_t from) {
+        std::int32_t& place = blockOf[countsPlace(length, k)];
+        if (place < static_cast<std::int32_t>(from) || place >= static_cast<std::int32_t>(counts.size()) ||
+            std::bit_cast<std::uint32_t>(counts[static_cast<std::size_t>(place)]) != std::bit_cast<std::uint32_t>(k)) {
+            place = static_cast<std::int32_t>(counts.size());
+            counts.push_back(k);
+            paths.emplace_back();
+            paths.back().fill(0);
+            reached.push_back(0);
+        }
+        return static_cast<std::size_t>(place);
+    }
 };
 
 }  // namespace
@@ -101,17 +129,29 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
 
     thread_local Scratch scratch;
     Scratch& w = scratch;
-    const std::size_t stateSlots = countsRanks(R) << 6, clueSlots = countsRanks(R) << 4;
-    if (w.placeOf.size() < stateSlots) w.placeOf.resize(stateSlots, -1);
+    const std::size_t placeSlots = pentatope(static_cast<std::uint32_t>(R) + 1);
+    const std::size_t clueSlots = static_cast<std::size_t>(tetrahedron(static_cast<std::uint32_t>(R) + 1)) << 4;
+    if (w.blockOf.size() < placeSlots) w.blockOf.resize(placeSlots, -1);
     if (w.clueCounts.size() < clueSlots) w.clueCounts.resize(clueSlots, 0);
-    w.states.assign(1, EMPTY_PREFIX);
-    w.paths.assign(1, 1);
+    w.counts.clear();
+    w.paths.clear();
+    w.reached.clear();
     w.next.clear();
     w.layerStart.assign(1, 0);
 
-    // Forward: every prefix state with its number of prefixes.
-    for (int i = 0; i < R; ++i) {
-        const std::size_t from = w.layerStart.back(), to = w.states.size();
+    // Forward: layer 1 from the first cell, then every layer from the last,
+    // with the number of prefixes of each shape.
+    for (int c = 0; c < COLORS; ++c) {
+        if (!column[0].allows(c)) continue;
+        Counts k{};
+        k[c] = 1;
+        const std::size_t b = w.blockFor(1, k, 0);
+        w.paths[b][static_cast<std::size_t>(c)] = 1;
+        w.reached[b] |= ShapeSet{1} << c;
+    }
+    token.throwIfCancellationRequested();
+    for (int i = 1; i < R; ++i) {
+        const std::size_t from = w.layerStart.back(), to = w.counts.size();
         w.layerStart.push_back(to);
         w.next.resize(to);
         for (std::size_t j = from; j < to; ++j)
@@ -121,56 +161,101 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
                     step = -1;
                     continue;
                 }
-                const PrefixState t = extend(w.states[j], c);
-                std::int32_t& place = w.placeOf[stateIndex(t)];
-                if (place < static_cast<std::int32_t>(to) || place >= static_cast<std::int32_t>(w.states.size()) ||
-                    w.states[static_cast<std::size_t>(place)] != t) {
-                    place = static_cast<std::int32_t>(w.states.size());
-                    w.states.push_back(t);
-                    w.paths.push_back(0);
+                Counts k = w.counts[j];
+                const int has = k[c] > 0 ? 1 : 0;
+                ++k[c];
+                const std::size_t t = w.blockFor(i + 1, k, to);
+                step = static_cast<std::int32_t>(t);
+                const std::uint8_t* shapeTo = STEPS.to[c][has];
+                const Block& source = w.paths[j];
+                Block& target = w.paths[t];
+                ShapeSet hit = 0;
+                for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
+                    const int a = std::countr_zero(left);
+                    const int b = shapeTo[a];
+                    target[b] = static_cast<std::uint8_t>(std::min(2, target[b] + source[a]));
+                    hit |= ShapeSet{1} << b;
                 }
-                step = place;
-                std::uint8_t& n = w.paths[static_cast<std::size_t>(place)];
-                n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j]));
+                w.reached[t] |= hit;
             }
         token.throwIfCancellationRequested();
     }
     if (candidates > LARGE_CANDIDATE_COUNT) token.throwIfCancellationRequested();
-    const std::size_t last = w.layerStart.back(), total = w.states.size();
+    const std::size_t last = w.layerStart.back(), total = w.counts.size();
+    w.next.resize(total, {-1, -1, -1, -1});
 
-    // How many colourings give each clue.
-    for (std::size_t j = last; j < total; ++j) {
-        std::uint8_t& n = w.clueCounts[clueIndex(clueKey(w.states[j]))];
-        n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j]));
-    }
+    // How many colourings give each clue: the counts, and which colours with
+    // cells lie in one run.
+    auto clueOf = [&](std::size_t block, int shape) {
+        const Counts& k = w.counts[block];
+        const std::uint32_t grouped = seenColours(k) & ~static_cast<std::uint32_t>(splitOf(shape));
+        return static_cast<std::size_t>(countsRank(k)) << 4 | grouped;
+    };
+    for (std::size_t j = last; j < total; ++j)
+        for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
+            const int a = std::countr_zero(left);
+            std::uint8_t& n = w.clueCounts[clueOf(j, a)];
+            n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j][static_cast<std::size_t>(a)]));
+        }
 
-    // Backward: which prefix states still lead to a clue of its own.
+    // Backward: which shapes still lead to a clue of its own.
     w.good.assign(total, 0);
-    for (std::size_t j = last; j < total; ++j) w.good[j] = w.clueCounts[clueIndex(clueKey(w.states[j]))] == 1;
-    for (std::size_t j = last; j < total; ++j) w.clueCounts[clueIndex(clueKey(w.states[j]))] = 0;
-    for (std::size_t j = last; j-- > 0;)
-        for (const std::int32_t t : w.next[j])
-            if (t >= 0 && w.good[static_cast<std::size_t>(t)]) {
-                w.good[j] = 1;
-                break;
+    for (std::size_t j = last; j < total; ++j)
+        for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
+            const int a = std::countr_zero(left);
+            if (w.clueCounts[clueOf(j, a)] == 1) w.good[j] |= ShapeSet{1} << a;
+        }
+    for (std::size_t j = last; j < total; ++j)
+        for (ShapeSet left = w.reached[j]; left; left &= left - 1) w.clueCounts[clueOf(j, std::countr_zero(left))] = 0;
+    for (std::size_t j = last; j-- > 0;) {
+        ShapeSet good = 0;
+        for (int c = 0; c < COLORS; ++c) {
+            const std::int32_t t = w.next[j][static_cast<std::size_t>(c)];
+            if (t < 0 || !w.good[static_cast<std::size_t>(t)]) continue;
+            const int has = w.counts[j][c] > 0 ? 1 : 0;
+            const ShapeSet targetGood = w.good[static_cast<std::size_t>(t)];
+            for (ShapeSet left = w.reached[j] & ~good; left; left &= left - 1) {
+                const int a = std::countr_zero(left);
+                if ((targetGood >> STEPS.to[c][has][a]) & 1u) good |= ShapeSet{1} << a;
             }
+        }
+        w.good[j] = good;
+    }
     if (stats) {
-        const std::size_t bytes = total * (sizeof(PrefixState) + sizeof(std::uint8_t) + 1) +
-                                  w.next.size() * sizeof(w.next[0]) + stateSlots * sizeof(std::int32_t) + clueSlots;
+        const std::size_t bytes = total * (sizeof(Counts) + sizeof(Block) + 2 * sizeof(ShapeSet) + sizeof(w.next[0])) +
+                                  placeSlots * sizeof(std::int32_t) + clueSlots;
         stats->largestWorkingBytes = std::max(stats->largestWorkingBytes, bytes);
     }
-    if (!w.good[0]) return std::nullopt;
 
     // The first colouring, in order, that reaches such a clue.
+    const std::size_t firstLayerEnd = R > 1 ? w.layerStart[1] : total;
+    auto firstBlock = [&](int c) -> std::int64_t {
+        for (std::size_t j = 0; j < firstLayerEnd; ++j)
+            if (w.counts[j][c] == 1) return static_cast<std::int64_t>(j);
+        return -1;
+    };
     std::vector<SlotPossibilities> chosen;
     chosen.reserve(static_cast<std::size_t>(R));
     std::size_t at = 0;
-    for (int i = 0; i < R; ++i)
+    int shape = -1;
+    for (int c = 0; c < COLORS && shape < 0; ++c) {
+        const std::int64_t b = firstBlock(c);
+        if (b >= 0 && ((w.good[static_cast<std::size_t>(b)] >> c) & 1u)) {
+            chosen.push_back(SlotPossibilities::fixedTo(c));
+            at = static_cast<std::size_t>(b);
+            shape = c;
+        }
+    }
+    if (shape < 0) return std::nullopt;
+    for (int i = 1; i < R; ++i)
         for (int c = 0; c < COLORS; ++c) {
             const std::int32_t t = w.next[at][static_cast<std::size_t>(c)];
-            if (t >= 0 && w.good[static_cast<std::size_t>(t)]) {
+            if (t < 0) continue;
+            const int to = STEPS.to[c][w.counts[at][c] > 0 ? 1 : 0][shape];
+            if ((w.good[static_cast<std::size_t>(t)] >> to) & 1u) {
                 chosen.push_back(SlotPossibilities::fixedTo(c));
                 at = static_cast<std::size_t>(t);
+                shape = to;
                 break;
             }
         }
