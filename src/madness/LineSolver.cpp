@@ -4,42 +4,19 @@
 #include <array>
 #include <bit>
 
+#include "madness/PrefixShapes.h"
+
 namespace {
 
 constexpr int COLOURS = LineSolver::MAX_COLOURS;
 
-// A prefix of the line is its count of each colour and its shape: which
-// colours have started a second run (bits 2 to 5) and the colour of its last
-// cell (bits 0 and 1). The prefixes that share their counts form a block, its
-// shapes a 64-bit set, so that one cell moves a whole block at once. Which
-// colours have cells is read from the counts; the empty prefix is the block of
-// no cells with shape 0.
-constexpr int SHAPES = 64;
-using ShapeSet = std::uint64_t;  // bit a: shape a
+// A prefix of the line is its count of each colour and its shape (its last
+// colour and split colours). The prefixes that share their counts form a
+// block, their shapes one set, so that one cell moves a whole block at once.
+// Which colours have cells is read from the counts; the empty prefix is the
+// block of no cells with shape 0.
+using ShapeSet = PrefixShapes::Set;
 using Counts = std::array<std::uint8_t, COLOURS>;
-
-struct ShapeTables {
-    // to[c][1]: the shape after a cell of colour c when the prefix already has
-    // cells of colour c; to[c][0] when it has none.
-    std::uint8_t to[COLOURS][2][SHAPES];
-    ShapeSet lastIn[1 << COLOURS];  // shapes whose last colour is in the set
-    ShapeSet splitHas[COLOURS];     // shapes in which the colour has started a second run
-    constexpr ShapeTables() : to{}, lastIn{}, splitHas{} {
-        for (int a = 0; a < SHAPES; ++a) {
-            for (int c = 0; c < COLOURS; ++c)
-                for (int has = 0; has < 2; ++has) {
-                    int split = a >> 2;
-                    if (has && (a & 3) != c) split |= 1 << c;
-                    to[c][has][a] = static_cast<std::uint8_t>(split << 2 | c);
-                }
-            for (int set = 0; set < (1 << COLOURS); ++set)
-                if ((set >> (a & 3)) & 1) lastIn[set] |= ShapeSet{1} << a;
-            for (int c = 0; c < COLOURS; ++c)
-                if (((a >> 2) >> c) & 1) splitHas[c] |= ShapeSet{1} << a;
-        }
-    }
-};
-constexpr ShapeTables SHAPE;
 
 struct Rules {
     int colours;
@@ -63,17 +40,11 @@ ShapeSet mayTake(const Counts& k, int c, int i, const Rules& rules) {
     unsigned unfinished = 0;  // one-run colours whose run the cell would break
     for (int x = 0; x < rules.colours; ++x)
         if (x != c && rules.mustBeOneRun[x] && k[x] > 0 && k[x] < rules.count[x]) unfinished |= 1u << x;
-    ShapeSet allowed = ~SHAPE.lastIn[unfinished];
-    if (has && rules.mustBeOneRun[c]) allowed &= SHAPE.lastIn[1u << c];
+    ShapeSet allowed = ~PrefixShapes::lastIn(unfinished);
+    if (has && rules.mustBeOneRun[c]) allowed &= PrefixShapes::lastIn(1u << c);
     if (k[c] + 1 == rules.count[c] && rules.mustBeSplit[c])
-        allowed &= SHAPE.splitHas[c] | (has ? ~SHAPE.lastIn[1u << c] : 0);
+        allowed &= PrefixShapes::splitHas(c) | (has ? ~PrefixShapes::lastIn(1u << c) : 0);
     return allowed;
-}
-
-ShapeSet image(ShapeSet from, const std::uint8_t* to) {
-    ShapeSet out = 0;
-    for (; from; from &= from - 1) out |= ShapeSet{1} << to[std::countr_zero(from)];
-    return out;
 }
 
 // Scratch kept per thread: narrowing runs very often inside one solve.
@@ -159,7 +130,7 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
                     s.reached.push_back(0);
                 }
                 step = place;
-                s.reached[static_cast<std::size_t>(place)] |= image(taking, SHAPE.to[c][k[c] > 0 ? 1 : 0]);
+                s.reached[static_cast<std::size_t>(place)] |= PrefixShapes::stepAll(taking, c, k[c] > 0);
             }
         if (s.counts.size() == to) return false;
     }
@@ -170,7 +141,7 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
     const std::size_t last = s.layerStart.back(), count = s.counts.size();
     ShapeSet complete = ~ShapeSet{0};
     for (int c = 0; c < P; ++c)
-        if (rules.mustBeSplit[c]) complete &= SHAPE.splitHas[c];
+        if (rules.mustBeSplit[c]) complete &= PrefixShapes::splitHas(c);
     s.alive.assign(count, 0);
     bool any = false;
     for (std::size_t j = last; j < count; ++j) any |= (s.alive[j] = s.reached[j] & complete) != 0;
@@ -183,12 +154,8 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
                 if (t < 0) continue;
                 const ShapeSet targetAlive = s.alive[static_cast<std::size_t>(t)];
                 if (!targetAlive) continue;
-                const std::uint8_t* to = SHAPE.to[c][s.counts[j][c] > 0 ? 1 : 0];
-                ShapeSet live = 0;
-                for (ShapeSet left = s.taking[j][static_cast<std::size_t>(c)]; left; left &= left - 1) {
-                    const int a = std::countr_zero(left);
-                    if ((targetAlive >> to[a]) & 1u) live |= ShapeSet{1} << a;
-                }
+                const ShapeSet live = PrefixShapes::stepsInto(s.taking[j][static_cast<std::size_t>(c)], c,
+                                                              s.counts[j][c] > 0, targetAlive);
                 if (live) {
                     narrowed[i] |= static_cast<std::uint8_t>(1u << c);
                     s.alive[j] |= live;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "madness/PrefixShapes.h"
 #include "madness/RandomManager.h"
 
 using engine::CancellationToken;
@@ -30,34 +31,12 @@ std::uint64_t candidateCount(std::span<const RandomManager::SlotPossibilities> c
 constexpr int COLORS = RandomManager::COLORS;
 
 // A prefix of a colouring, as far as its clue is concerned, is its counts of
-// each colour and its shape: which colours have started a second run (bits 2
-// to 5) and the colour of its last cell (bits 0 and 1). Which colours have
-// cells at all is read from the counts. The prefixes of one length that share
-// their counts form a block holding all 64 shapes side by side: a cell moves
-// a whole block to the next one through one small table, in one cache line,
-// with no lookup per prefix.
-constexpr int SHAPES = 64;
-using Block = std::array<std::uint8_t, SHAPES>;
-using ShapeSet = std::uint64_t;  // bit a: shape a
-
-constexpr int lastOf(int shape) { return shape & 3; }
-constexpr int splitOf(int shape) { return shape >> 2; }
-
-// nextShape[c][1] after a cell of colour c when the prefix already has cells
-// of colour c, nextShape[c][0] when it has none.
-struct ShapeSteps {
-    std::uint8_t to[COLORS][2][SHAPES];
-    constexpr ShapeSteps() : to{} {
-        for (int c = 0; c < COLORS; ++c)
-            for (int has = 0; has < 2; ++has)
-                for (int a = 0; a < SHAPES; ++a) {
-                    int split = splitOf(a);
-                    if (has && lastOf(a) != c) split |= 1 << c;
-                    to[c][has][a] = static_cast<std::uint8_t>(split << 2 | c);
-                }
-    }
-};
-constexpr ShapeSteps STEPS;
+// each colour and its shape (its last colour and split colours). Which
+// colours have cells at all is read from the counts. The prefixes of one
+// length that share their counts form a block holding the set of their
+// shapes, each with its number of prefixes: a cell moves a whole block to the
+// next in a few operations, with no lookup per prefix.
+using ShapeSet = PrefixShapes::Set;
 
 // Counts of one length are ranked by the first three (the fourth follows):
 // by their sum, then by the sum of the first two, then by the first.
@@ -86,12 +65,11 @@ std::uint32_t seenColours(const Counts& k) {
 struct Scratch {
     // Every block reached, layer after layer (layer i holds the prefixes of i
     // cells, from 1 on): its counts, how many prefixes reach each shape
-    // (capped at 2, all the step needs to know), the shapes reached, the
-    // shapes that still lead to a clue of its own, and per colour the block
-    // of the next layer it leads to (-1: the cell forbids the colour).
+    // (capped at 2, all the step needs to know), the shapes that still lead
+    // to a clue of its own, and per colour the block of the next layer it
+    // leads to (-1: the cell forbids the colour).
     std::vector<Counts> counts;
-    std::vector<Block> paths;
-    std::vector<ShapeSet> reached;
+    std::vector<PrefixShapes::Counted> paths;
     std::vector<ShapeSet> good;
     std::vector<std::array<std::int32_t, COLORS>> next;
     std::vector<std::size_t> layerStart;
@@ -110,8 +88,6 @@ struct Scratch {
             place = static_cast<std::int32_t>(counts.size());
             counts.push_back(k);
             paths.emplace_back();
-            paths.back().fill(0);
-            reached.push_back(0);
         }
         return static_cast<std::size_t>(place);
     }
@@ -135,7 +111,6 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
     if (w.clueCounts.size() < clueSlots) w.clueCounts.resize(clueSlots, 0);
     w.counts.clear();
     w.paths.clear();
-    w.reached.clear();
     w.next.clear();
     w.layerStart.assign(1, 0);
 
@@ -146,8 +121,7 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
         Counts k{};
         k[c] = 1;
         const std::size_t b = w.blockFor(1, k, 0);
-        w.paths[b][static_cast<std::size_t>(c)] = 1;
-        w.reached[b] |= ShapeSet{1} << c;
+        w.paths[b].one = PrefixShapes::only(PrefixShapes::shapeOf(c, 0));
     }
     token.throwIfCancellationRequested();
     for (int i = 1; i < R; ++i) {
@@ -162,21 +136,12 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
                     continue;
                 }
                 Counts k = w.counts[j];
-                const int has = k[c] > 0 ? 1 : 0;
+                const bool has = k[c] > 0;
                 ++k[c];
                 const std::size_t t = w.blockFor(i + 1, k, to);
                 step = static_cast<std::int32_t>(t);
-                const std::uint8_t* shapeTo = STEPS.to[c][has];
-                const Block& source = w.paths[j];
-                Block& target = w.paths[t];
-                ShapeSet hit = 0;
-                for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
-                    const int a = std::countr_zero(left);
-                    const int b = shapeTo[a];
-                    target[b] = static_cast<std::uint8_t>(std::min(2, target[b] + source[a]));
-                    hit |= ShapeSet{1} << b;
-                }
-                w.reached[t] |= hit;
+                const PrefixShapes::Counted moved = PrefixShapes::stepCounted(w.paths[j], c, has);
+                w.paths[t].add(moved.one, moved.two);
             }
         token.throwIfCancellationRequested();
     }
@@ -188,41 +153,36 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
     // cells lie in one run.
     auto clueOf = [&](std::size_t block, int shape) {
         const Counts& k = w.counts[block];
-        const std::uint32_t grouped = seenColours(k) & ~static_cast<std::uint32_t>(splitOf(shape));
+        const std::uint32_t grouped = seenColours(k) & ~PrefixShapes::splitOf(shape);
         return static_cast<std::size_t>(countsRank(k)) << 4 | grouped;
     };
     for (std::size_t j = last; j < total; ++j)
-        for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
+        for (ShapeSet left = w.paths[j].one; left; left &= left - 1) {
             const int a = std::countr_zero(left);
             std::uint8_t& n = w.clueCounts[clueOf(j, a)];
-            n = static_cast<std::uint8_t>(std::min(2, n + w.paths[j][static_cast<std::size_t>(a)]));
+            n = static_cast<std::uint8_t>(std::min(2, n + (((w.paths[j].two >> a) & 1u) ? 2 : 1)));
         }
 
     // Backward: which shapes still lead to a clue of its own.
     w.good.assign(total, 0);
     for (std::size_t j = last; j < total; ++j)
-        for (ShapeSet left = w.reached[j]; left; left &= left - 1) {
+        for (ShapeSet left = w.paths[j].one; left; left &= left - 1) {
             const int a = std::countr_zero(left);
-            if (w.clueCounts[clueOf(j, a)] == 1) w.good[j] |= ShapeSet{1} << a;
+            if (w.clueCounts[clueOf(j, a)] == 1) w.good[j] |= PrefixShapes::only(a);
         }
     for (std::size_t j = last; j < total; ++j)
-        for (ShapeSet left = w.reached[j]; left; left &= left - 1) w.clueCounts[clueOf(j, std::countr_zero(left))] = 0;
+        for (ShapeSet left = w.paths[j].one; left; left &= left - 1) w.clueCounts[clueOf(j, std::countr_zero(left))] = 0;
     for (std::size_t j = last; j-- > 0;) {
         ShapeSet good = 0;
         for (int c = 0; c < COLORS; ++c) {
             const std::int32_t t = w.next[j][static_cast<std::size_t>(c)];
-            if (t < 0 || !w.good[static_cast<std::size_t>(t)]) continue;
-            const int has = w.counts[j][c] > 0 ? 1 : 0;
-            const ShapeSet targetGood = w.good[static_cast<std::size_t>(t)];
-            for (ShapeSet left = w.reached[j] & ~good; left; left &= left - 1) {
-                const int a = std::countr_zero(left);
-                if ((targetGood >> STEPS.to[c][has][a]) & 1u) good |= ShapeSet{1} << a;
-            }
+            if (t >= 0)
+                good |= PrefixShapes::stepsInto(w.paths[j].one, c, w.counts[j][c] > 0, w.good[static_cast<std::size_t>(t)]);
         }
         w.good[j] = good;
     }
     if (stats) {
-        const std::size_t bytes = total * (sizeof(Counts) + sizeof(Block) + 2 * sizeof(ShapeSet) + sizeof(w.next[0])) +
+        const std::size_t bytes = total * (sizeof(Counts) + sizeof(w.paths[0]) + sizeof(ShapeSet) + sizeof(w.next[0])) +
                                   placeSlots * sizeof(std::int32_t) + clueSlots;
         stats->largestWorkingBytes = std::max(stats->largestWorkingBytes, bytes);
     }
@@ -240,10 +200,10 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
     int shape = -1;
     for (int c = 0; c < COLORS && shape < 0; ++c) {
         const std::int64_t b = firstBlock(c);
-        if (b >= 0 && ((w.good[static_cast<std::size_t>(b)] >> c) & 1u)) {
+        if (b >= 0 && (w.good[static_cast<std::size_t>(b)] & PrefixShapes::only(PrefixShapes::shapeOf(c, 0)))) {
             chosen.push_back(SlotPossibilities::fixedTo(c));
             at = static_cast<std::size_t>(b);
-            shape = c;
+            shape = PrefixShapes::shapeOf(c, 0);
         }
     }
     if (shape < 0) return std::nullopt;
@@ -251,8 +211,8 @@ std::optional<std::vector<RandomManager::SlotPossibilities>> RandomManager::getS
         for (int c = 0; c < COLORS; ++c) {
             const std::int32_t t = w.next[at][static_cast<std::size_t>(c)];
             if (t < 0) continue;
-            const int to = STEPS.to[c][w.counts[at][c] > 0 ? 1 : 0][shape];
-            if ((w.good[static_cast<std::size_t>(t)] >> to) & 1u) {
+            const int to = PrefixShapes::step(shape, c, w.counts[at][c] > 0);
+            if (w.good[static_cast<std::size_t>(t)] & PrefixShapes::only(to)) {
                 chosen.push_back(SlotPossibilities::fixedTo(c));
                 at = static_cast<std::size_t>(t);
                 shape = to;
