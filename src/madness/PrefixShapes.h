@@ -75,39 +75,4 @@ constexpr Set stepsInto(Set from, int c, bool has, Set into) {
     return from & (((beforeSplit(target, c) * EVERY_LANE) & ~own) | (Set{target} << (16 * c)));
 }
 
-// A set of shapes, each with how many prefixes reach it, capped at 2: `one`
-// the shapes reached at least once, `two` those reached at least twice.
-struct Counted {
-    Set one = 0, two = 0;
-    constexpr void add(Set o, Set t) {
-        two |= t | (one & o);
-        one |= o;
-    }
-};
-
-// Counted::add on one lane of 16 split values.
-struct CountedLane {
-    std::uint16_t one = 0, two = 0;
-    constexpr void add(std::uint16_t o, std::uint16_t t) {
-        two = static_cast<std::uint16_t>(two | t | (one & o));
-        one = static_cast<std::uint16_t>(one | o);
-    }
-};
-
-// The prefixes of `from` each extended by a cell of colour c, counted by shape.
-constexpr Counted stepCounted(const Counted& from, int c, bool has) {
-    CountedLane to;
-    const std::uint16_t h = holding(c);
-    for (int l = 0; l < 4; ++l) {
-        const std::uint16_t o = lane(from.one, l), t = lane(from.two, l);
-        if (!has || l == c) {
-            to.add(o, t);
-        } else {
-            to.add(o & h, t & h);
-            to.add(static_cast<std::uint16_t>((o & ~h) << (1 << c)), static_cast<std::uint16_t>((t & ~h) << (1 << c)));
-        }
-    }
-    return {Set{to.one} << (16 * c), Set{to.two} << (16 * c)};
-}
-
 }  // namespace PrefixShapes
