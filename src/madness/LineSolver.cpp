@@ -27,23 +27,35 @@ struct Rules {
     std::uint8_t allowedFrom[COLOURS][LineSolver::MAX_CELLS + 1];
 };
 
-// The shapes of a block with counts `k` that a cell of colour c may follow
-// with a completion of the line still possible: no one-run colour broken or
-// left unfinished, no split colour finished in one run, no colour short of
-// the cells after `i` that still allow it. Empty when the counts alone rule
-// the colour out.
-ShapeSet mayTake(const Counts& k, int c, int i, const Rules& rules) {
-    if (k[c] >= rules.count[c]) return 0;
-    for (int x = 0; x < rules.colours; ++x)
-        if (rules.count[x] - k[x] - (x == c ? 1 : 0) > rules.allowedFrom[x][i + 1]) return 0;
-    const bool has = k[c] > 0;
-    unsigned unfinished = 0;  // one-run colours whose run the cell would break
-    for (int x = 0; x < rules.colours; ++x)
-        if (x != c && rules.mustBeOneRun[x] && k[x] > 0 && k[x] < rules.count[x]) unfinished |= 1u << x;
-    ShapeSet allowed = ~PrefixShapes::lastIn(unfinished);
-    if (has && rules.mustBeOneRun[c]) allowed &= PrefixShapes::lastIn(1u << c);
-    if (k[c] + 1 == rules.count[c] && rules.mustBeSplit[c])
-        allowed &= PrefixShapes::splitHas(c) | (has ? ~PrefixShapes::lastIn(1u << c) : 0);
+constexpr auto LAST_IN = [] {
+    std::array<ShapeSet, 1 << COLOURS> table{};
+    for (unsigned set = 0; set < table.size(); ++set) table[set] = PrefixShapes::lastIn(set);
+    return table;
+}();
+
+// Per colour, the shapes of a block with counts `k` that may take that colour
+// at cell i with a completion of the line still possible: no one-run colour
+// broken or left unfinished, no split colour finished in one run, no colour
+// short of the cells after i that still allow it. Worked out once a block.
+std::array<ShapeSet, COLOURS> mayTake(const Counts& k, int i, std::uint8_t cell, const Rules& rules) {
+    std::array<ShapeSet, COLOURS> allowed{};
+    unsigned needsCell = 0, lost = 0, running = 0;
+    for (int x = 0; x < rules.colours; ++x) {
+        const int spare = rules.allowedFrom[x][i + 1] - (rules.count[x] - k[x]);
+        if (spare < 0) needsCell |= 1u << x;  // only this cell can make up for it
+        if (spare < -1) lost |= 1u << x;      // not even this cell can
+        if (rules.mustBeOneRun[x] && k[x] > 0 && k[x] < rules.count[x]) running |= 1u << x;
+    }
+    if (lost) return allowed;
+    for (int c = 0; c < rules.colours; ++c) {
+        if (!((cell >> c) & 1u) || k[c] >= rules.count[c] || (needsCell & ~(1u << c))) continue;
+        const bool has = k[c] > 0;
+        ShapeSet shapes = ~LAST_IN[running & ~(1u << c)];
+        if (has && rules.mustBeOneRun[c]) shapes &= LAST_IN[1u << c];
+        if (k[c] + 1 == rules.count[c] && rules.mustBeSplit[c])
+            shapes &= PrefixShapes::splitHas(c) | (has ? ~LAST_IN[1u << c] : 0);
+        allowed[static_cast<std::size_t>(c)] = shapes;
+    }
     return allowed;
 }
 
@@ -109,15 +121,14 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
         s.layerStart.push_back(to);
         s.taking.resize(to);
         s.next.resize(to);
-        for (std::size_t j = from; j < to; ++j)
+        for (std::size_t j = from; j < to; ++j) {
+            const Counts k = s.counts[j];
+            const std::array<ShapeSet, COLOURS> allowed = mayTake(k, i, cells[i], rules);
             for (int c = 0; c < COLOURS; ++c) {
                 ShapeSet& taking = s.taking[j][static_cast<std::size_t>(c)];
                 std::int32_t& step = s.next[j][static_cast<std::size_t>(c)];
-                taking = 0;
+                taking = s.reached[j] & allowed[static_cast<std::size_t>(c)];
                 step = -1;
-                if (c >= P || !((cells[i] >> c) & 1u)) continue;
-                const Counts k = s.counts[j];
-                taking = s.reached[j] & mayTake(k, c, i, rules);
                 if (!taking) continue;
                 Counts after = k;
                 ++after[c];
@@ -132,6 +143,7 @@ bool LineSolver::narrow(std::span<std::uint8_t> cells, std::span<const ColourClu
                 step = place;
                 s.reached[static_cast<std::size_t>(place)] |= PrefixShapes::stepAll(taking, c, k[c] > 0);
             }
+        }
         if (s.counts.size() == to) return false;
     }
 
