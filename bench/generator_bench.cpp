@@ -422,6 +422,7 @@ void printAnchorComparison() {
         if (pattern.empty()) std::printf(" %12s %8s\n", "-", "-");
         else std::printf(" %12.3f %7.1fx\n", 1e3 * mean(pattern), mean(ours) / mean(pattern));
     }
+    std::printf("  process peak resident memory: %.1f MiB\n", static_cast<double>(peakRssKb()) / 1024.0);
 }
 
 }  // namespace

@@ -81,8 +81,11 @@ bool NonogramSolver::propagate(Grid& grid) const {
     // Lines 0 .. rows-1 are rows, the rest columns.
     const int lines = rows_ + columns_;
     std::vector<char> queued(static_cast<std::size_t>(lines), 1);
-    // Cheap lines first, each time, waiting ones included: their deductions
-    // make the costly ones cheaper. Any order ends on the same grid.
+    // The waiting line that costs least for each of its cells changed since
+    // it was last narrowed: cheap lines go first, as their deductions make the
+    // costly ones cheaper, while a line whose crossings keep changing waits
+    // and is narrowed once for many changes rather than once for each. Any
+    // order ends on the same grid.
     auto cost = [&](int line) {
         const Clue& clue = line < rows_ ? rowClues_[line] : columnClues_[line - rows_];
         long states = 1;
@@ -92,13 +95,16 @@ bool NonogramSolver::propagate(Grid& grid) const {
     std::vector<long> clueCost(static_cast<std::size_t>(lines));
     for (int i = 0; i < lines; ++i) clueCost[i] = cost(i);
     int waiting = lines;
+    std::vector<long> changed(static_cast<std::size_t>(lines));
+    for (int i = 0; i < lines; ++i) changed[i] = i < rows_ ? columns_ : rows_;
     std::vector<std::uint8_t> cells;
     while (waiting > 0) {
         int line = -1;
         for (int i = 0; i < lines; ++i)
-            if (queued[i] && (line < 0 || clueCost[i] < clueCost[line])) line = i;
+            if (queued[i] && (line < 0 || clueCost[i] * changed[line] < clueCost[line] * changed[i])) line = i;
         --waiting;
         queued[line] = 0;
+        changed[line] = 0;
         const bool isRow = line < rows_;
         const int index = isRow ? line : line - rows_;
         const int length = isRow ? columns_ : rows_;
@@ -113,6 +119,7 @@ bool NonogramSolver::propagate(Grid& grid) const {
             if (cells[i] == at(i)) continue;
             at(i) = cells[i];
             const int crossing = isRow ? rows_ + i : i;
+            ++changed[crossing];
             if (!queued[crossing]) {
                 queued[crossing] = 1;
                 ++waiting;

@@ -156,8 +156,8 @@ public:
     static void getLinePossibilitiesFromLineNumbers(std::span<SlotPossibilities> row, const LineNumbers& clue);
     // The column step: the first colouring (top cell most significant, colours
     // ascending) whose column clue no other allowed colouring shares, as fixed
-    // cells; none when every clue is shared. Counts clues without listing the
-    // candidates, so its memory does not grow with their number.
+    // cells; none when a cell allows no colour. That is always the first
+    // colouring of all, so no candidate is listed or counted.
     static std::optional<std::vector<SlotPossibilities>> getSinglePossibilities(
         std::span<const SlotPossibilities> column, const engine::CancellationToken& token,
         GenerationStats* stats = nullptr);
