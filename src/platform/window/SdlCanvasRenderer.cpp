@@ -50,15 +50,18 @@ bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
 
 long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
-// Adds a changed part of the target. Parts that overlap become one; past a
-// few parts, the two whose common bounds add the fewest pixels become one
-// (every part costs a pass over the list).
+// Adds a changed part of the target. A part close to another joins it (each
+// part costs a pass over the list and a draw of everything under it, which
+// outweighs a few pixels drawn again); past a few parts, the two whose
+// common bounds add the fewest pixels become one.
 void addChanged(std::vector<SDL_Rect>& changed, SDL_Rect r) {
     constexpr std::size_t kMostParts = 24;
+    constexpr long long kPixelsWorthAPart = 4096;
     if (empty(r)) return;
     for (std::size_t i = 0; i < changed.size();) {
-        if (overlap(changed[i], r)) {
-            r = unite(changed[i], r);
+        const SDL_Rect both = unite(changed[i], r);
+        if (area(both) - area(changed[i]) - area(r) <= kPixelsWorthAPart) {
+            r = both;
             changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
             i = 0;
         } else {
