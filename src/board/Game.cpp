@@ -353,6 +353,7 @@ void Game::AddMadnessBonusTime(float seconds) {
 
 void Game::startRandomProLevel() {
     randomProReady = true;
+    turnStartedInFrame = scene().time().frameCount;
     setShown(randomProCounter, false);
     setShown(randomProStartButton, false);
     discardSavedMadnessRun();

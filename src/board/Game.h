@@ -127,6 +127,10 @@ public:
     // in takes no press or release, so the tap that resumed it (on the
     // tutorial's bubble) does not also paint the cell under it.
     bool inputHeldByPause = false;
+    // The frame a madness turn was started in: a press in it is the start
+    // button's own (a quick tap is pressed and released in one frame), not a
+    // stroke on the cell under the button.
+    std::optional<std::uint64_t> turnStartedInFrame;
     engine::Ref<Slot> currentSlot;
     engine::Ref<Slot> firstSlot;
     float idleTime = 0;

@@ -47,11 +47,12 @@ void Game::update() {
         return;
     }
     const bool justResumed = std::exchange(inputHeldByPause, false);
+    const bool turnJustStarted = turnStartedInFrame == scene().time().frameCount;
     interactOnceWithSpecial = true;
 
     engine::Input& input = scene().input();
     const engine::Vec2 pointer = input.mousePosition();
-    const bool pressed = input.getMouseButtonDown() && !justResumed;
+    const bool pressed = input.getMouseButtonDown() && !justResumed && !turnJustStarted;
     const bool released = input.getMouseButtonUp() && !justResumed;
 
     if (pressed && !(IsRandomPro() && !randomProReady)) {

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Vec2 CHEST_SIZE{140, 190};
 constexpr float WON_TILE = 110;
+constexpr Vec2 WON_TILE_SIZE{WON_TILE, 140};
 
 // One chest widget: the pictures, the tap, the coins and the info button.
 engine::Prefab chestPrefab() {
@@ -72,22 +73,47 @@ engine::Prefab wonTilePrefab() {
     prefab.name = "ChestItemTile";
     prefab.build = [base = prefab.build](GameObject& tile) {
         base(tile);
-        // Four to a row: the names and buttons keep to their tile's width.
-        if (auto* item = tile.getComponent<ItemCustoShop>()) {
-            if (item->nameText) {
-                item->nameText->fontSize = 18;
-                item->nameText->transform().sizeDelta = {WON_TILE + 8, 30};
-                item->nameText->transform().setAnchoredPosition({0, 8});
-            }
-            // The coins paid and the count won never show together: one place for both.
-            if (item->coinsText) item->coinsText->transform().setAnchoredPosition({0, 8});
-            // Along the tile's foot, inside it: below the tile the cat's hat
-            // would stand over it (the row sits in the band above the cat).
-            if (item->equipButton) {
-                item->equipButton->transform().sizeDelta = {WON_TILE, 40};
-                item->equipButton->transform().setAnchoredPosition({0, 0});
-            }
+        // Four to a row, in a tile a little taller than wide: from the top
+        // its name, the picture, the new or already-owned mark, and at the
+        // foot the count, the coins or the wear button (never two at once).
+        // Everything stays inside: below the row stands the cat's hat.
+        ItemCustoShop* item = tile.getComponent<ItemCustoShop>();
+        if (!item) return;
+        auto place = [](engine::Component* part, Vec2 anchor, Vec2 position, Vec2 size) {
+            if (!part) return;
+            engine::Transform& t = part->transform();
+            t.anchorMin = t.anchorMax = t.pivot = anchor;
+            t.sizeDelta = size;
+            t.setAnchoredPosition(position);
+        };
+        auto font = [](engine::Label* label, float size) {
+            if (label) label->fontSize = size;
+        };
+        constexpr float inner = WON_TILE - 8;
+        place(item->nameText.get(), {0.5f, 1}, {0, -4}, {inner, 36});
+        font(item->nameText.get(), 15);
+        place(item->defaultSprite.get(), {0.5f, 0.5f}, {0, 6}, {50, 50});
+        place(item->isNewLabel.get(), {0.5f, 0}, {0, 30}, {inner, 20});
+        font(item->isNewLabel.get(), 15);
+        place(item->qtyText.get(), {0.5f, 0}, {0, 4}, {inner, 24});
+        font(item->qtyText.get(), 20);
+        if (item->coinsText) {
+            place(item->coinsText.get(), {0.5f, 0}, {0, 4}, {inner, 24});
+            font(item->coinsText->text.get(), 20);
         }
+        if (item->equipButton) {
+            place(item->equipButton.get(), {0.5f, 0}, {0, 3}, {inner, 26});
+            if (GameObject* label = item->equipButton->gameObject().find("Label"))
+                if (auto* text = label->getComponent<engine::Label>()) {
+                    // Re-placed after its button's resize: a child keeps its
+                    // local position, not its place on the new rectangle.
+                    place(text, {0.5f, 0.5f}, {0, 0}, {inner, 26});
+                    text->fontSize = 17;
+                }
+        }
+        // The preview cat in the picture's place, as much smaller as the picture
+        // (a shop tile shows it at 0.7 in a picture of 108).
+        item->previewScale = 0.7f * 50 / 108;
     };
     return prefab;
 }
@@ -123,9 +149,9 @@ ChestScreen& buildChestPage(UiBuild& ui, GameObject& options, const SpriteByName
         screen.chests.push_back(chest);
     }
 
-    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -14}, {470, WON_TILE});
+    GameObject& won = ui.rect(page, "ItemsUI", kTop, {0, -14}, {470, WON_TILE_SIZE.y});
     auto& grid = won.addComponent<engine::GridLayoutGroup>();
-    grid.cellSize = {WON_TILE, WON_TILE};
+    grid.cellSize = WON_TILE_SIZE;
     grid.spacing = {10, 10};
     grid.childAlignment = engine::TextAnchor::UpperCenter;
     grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;

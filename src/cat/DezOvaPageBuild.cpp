@@ -10,9 +10,10 @@ using engine::GameObject;
 namespace {
 
 // Under the header and the back button, above the page's buttons and the
-// cat, as the customisation page's grid (the canvas is about 760 x 1350).
-constexpr engine::Vec2 STAND_SIZE{350, 590};
-constexpr float STAND_TOP = -300;
+// cat, as the customisation page's grid (the canvas is about 760 x 1350),
+// and clear of the bubble in which the cat names the kit tried on.
+constexpr engine::Vec2 STAND_SIZE{350, 510};
+constexpr float STAND_TOP = -280;
 constexpr float STAND_X = 185;
 
 DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x, int identifier,
@@ -35,27 +36,27 @@ DezOvaStand& buildStand(UiBuild& ui, GameObject& page, const char* name, float x
     stand.descriptionText = &ui.label(object, "Description", "", kTop, {0, -68}, {320, 76}, 19);
     stand.datelimitText = &ui.label(object, "DateLimit", "", kTop, {0, -146}, {320, 30}, 17);
 
-    GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -182}, {230, 230});
+    GameObject& frame = ui.rect(object, "KitFrame", kTop, {0, -182}, {180, 180});
     stand.kitkatFrame = &ui.image(frame, engine::Color::white());
     stand.kitkatFrame->raycastTarget = false;
     // The preview cat keeps its own scale (0.8) inside this smaller place.
-    GameObject& preview = ui.rect(frame, "PreviewCat", kCenter, {0, -35}, {320, 320});
-    preview.transform().localScale = {0.7f, 0.7f, 1};
+    GameObject& preview = ui.rect(frame, "PreviewCat", kCenter, {0, -27}, {320, 320});
+    preview.transform().localScale = {0.55f, 0.55f, 1};
     stand.previewPlace = &preview;
 
-    GameObject& priceGroup = ui.rect(object, "PriceGroup", kTop, {0, -424}, {240, 50});
+    GameObject& priceGroup = ui.rect(object, "PriceGroup", kTop, {0, -370}, {240, 50});
     ui.image(ui.rect(priceGroup, "Coin", kLeft, {10, 0}, {44, 44}), engine::Color::white(), "ui/currency/coin")
         .raycastTarget = false;
     stand.priceText = &ui.label(priceGroup, "Price", "", kLeft, {64, 0}, {170, 50}, 30);
     stand.priceObject = &priceGroup;
-    GameObject& owned = ui.rect(object, "Owned", kTop, {0, -424}, {240, 50});
+    GameObject& owned = ui.rect(object, "Owned", kTop, {0, -370}, {240, 50});
     ui.image(ui.rect(owned, "Check", kLeft, {10, 0}, {44, 44}), engine::Color::white(), "ui/checkbox_on")
         .raycastTarget = false;
     ui.textKey(owned, "Label", "dezova_owned", kLeft, {64, 0}, {170, 50}, 26);
     owned.setActive(false);
     stand.checkmark = &owned;
 
-    engine::Toggle& tryOn = ui.toggle(object, "TryOn", "dezova_try", kTop, {0, -500}, {280, 64});
+    engine::Toggle& tryOn = ui.toggle(object, "TryOn", "dezova_try", kTop, {0, -428}, {280, 64});
     tryOn.setGroup(&tryOns);
     tryOn.onValueChanged.addPersistentListener(stand, [&stand](bool on) { stand.tryKit(on); });
     stand.tryOnToggle = &tryOn;

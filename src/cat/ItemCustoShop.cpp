@@ -144,7 +144,7 @@ void ItemCustoShop::makePreview() {
     if (defaultSprite && defaultSprite->gameObject().parent() == &gameObject())
         holder.setSiblingIndex(defaultSprite->gameObject().siblingIndex() + 1);
     holder.transform().localPosition = Vec3{};
-    copy->targetScale = 0.7f;
+    copy->targetScale = previewScale;
     catavatar = copy;
 }
 

@@ -60,6 +60,7 @@ public:
     // owner that lists it) and the random source of the reveal's draws.
     ItemTileListener* listener = nullptr;
     engine::RandomSource* random = nullptr;  // none: the game's
+    float previewScale = 0.7f;  // of the preview cat, for a tile of the built size
 
     ItemCustoShop();
 

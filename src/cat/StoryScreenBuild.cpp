@@ -20,7 +20,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float HEADER_ROOM = 170;  // the top header over the chat
+constexpr float HEADER_ROOM = 200;  // the top header and the story's title over the chat
 constexpr float FOOTER_ROOM = 270;  // the reply button and the bottom bar under it
 constexpr float BUBBLE_WIDTH = 900;  // the canvas is about 760 across: 720 once scaled
 constexpr float ELEMENT_HEIGHT = 340;  // with the layout's spacing of 20: 360 per chat element

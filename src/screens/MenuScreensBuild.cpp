@@ -208,17 +208,19 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
     stats.nbAchievementCompleted =
         &inked(ui.label(header, "AchievementCount", "", kTop, {270, -143}, {150, 54}, 32), engine::TextAlignment::Left);
 
-    GameObject& body = ui.rect(header, "Figures", kTop, {0, -250}, {700, 620});
+    // Nine rows a little closer than their height, so the last stays above the
+    // cat in the lower left corner and the footer's buttons on the right.
+    GameObject& body = ui.rect(header, "Figures", kTop, {0, -215}, {700, 540});
     stats.starsCollected = &figure(ui, body, "Stars", "stat_stars", 0);
-    stats.playTime = &figure(ui, body, "PlayTime", "stat_play_time", -64);
-    stats.totalItemsOwned = &figure(ui, body, "Items", "stat_items", -128);
-    stats.collectionValue = &figure(ui, body, "CollectionValue", "stat_collection", -192);
-    stats.coinsCollected = &figure(ui, body, "CoinsEarned", "stat_coins", -256);
-    stats.tileCoins = &figure(ui, body, "TileCoins", "stat_tile_coins", -320);
-    stats.magicTiles = &figure(ui, body, "GoldenTiles", "stat_golden_tiles", -384);
-    stats.FishsCollected = &figure(ui, body, "Fish", "stat_fish", -448);
-    stats.week_number = &figure(ui, body, "LastWeek", "stat_last_week", -512);
-    stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -576);
+    stats.playTime = &figure(ui, body, "PlayTime", "stat_play_time", -54);
+    stats.totalItemsOwned = &figure(ui, body, "Items", "stat_items", -108);
+    stats.collectionValue = &figure(ui, body, "CollectionValue", "stat_collection", -162);
+    stats.coinsCollected = &figure(ui, body, "CoinsEarned", "stat_coins", -216);
+    stats.tileCoins = &figure(ui, body, "TileCoins", "stat_tile_coins", -270);
+    stats.magicTiles = &figure(ui, body, "GoldenTiles", "stat_golden_tiles", -324);
+    stats.FishsCollected = &figure(ui, body, "Fish", "stat_fish", -378);
+    stats.week_number = &figure(ui, body, "LastWeek", "stat_last_week", -432);
+    stats.myScore = &figure(ui, body, "MyRank", "stat_my_rank", -486);
     stats.myScore->gameObject().parent()->setActive(false);
 
     // Above the cat, who sits in the lower left corner of the menus.

@@ -51,8 +51,12 @@ void TitleScreen::onEnable() {
         if (continueButtonGO) continueButtonGO->setActive(false);
         startRoutine(showStoryButton());
     }
-    if (weekNumberText && player)
-        weekNumberText->text = context.text("week") + " " + std::to_string(player->getCurrentWeek());
+    // Weeks count from 1: before the first answer of the server the week is
+    // unknown (0), and "Week 0" would name a week that does not exist.
+    if (weekNumberText && player) {
+        const int week = player->getCurrentWeek();
+        weekNumberText->text = week > 0 ? context.text("week") + " " + std::to_string(week) : std::string();
+    }
     if (ScreensManager* screens = ScreensManager::instance) screens->UpdateTheme();
     UpdateGlobaleProgressionSlider();
     checkIfAdChestAvailable();

@@ -21,6 +21,7 @@
 #include "screens/PopupManager.h"
 #include "screens/ScreensManager.h"
 #include "support/GameInAWindow.h"
+#include "support/ReadableLabels.h"
 #include "support/ReturningPlayer.h"
 #include "support/ScreenSight.h"
 #include "support/TempFolder.h"
@@ -55,6 +56,21 @@ TEST(ChestWindow, TheChestPageAndTheChestWonPopupShowChestsAndLootOnTheScreen) {
     EXPECT_GT(zarnikel::testing::pixelsChanged(*row, *opened, page.itemsUI->transform().worldRect()), 1000) << "the won items are drawn";
     zarnikel::testing::everyPartOnTheScreenInWords(page.gameObject(), screen);
     for (const auto& tile : page.wonTiles()) EXPECT_NE(tile->nameText->text, tile->CommunItem().name);
+    // Each won tile holds its name, mark, count and button inside it, apart.
+    EXPECT_TRUE(zarnikel::testing::everyLabelReadable(t, *page.itemsUI));
+    for (const auto& tile : page.wonTiles()) {
+        const engine::Rect r = tile->transform().worldRect();
+        std::vector<const engine::GameObject*> parts;
+        for (const engine::Component* part : std::initializer_list<const engine::Component*>{
+                 tile->nameText.get(), tile->isNewLabel.get(), tile->qtyText.get(), tile->coinsText.get(), tile->equipButton.get()})
+            if (part && part->gameObject().activeInHierarchy()) parts.push_back(&part->gameObject());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(zarnikel::testing::rectInside(parts[i]->transform().worldRect(), r)) << parts[i]->name() << " leaves its tile";
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(zarnikel::testing::rectsOverlap(parts[i]->transform().worldRect(), parts[j]->transform().worldRect()))
+                    << parts[i]->name() << " and " << parts[j]->name() << " of " << tile->nameText->text;
+        }
+    }
 
     t.game->screens->CloseOption(false);
     shot(30);

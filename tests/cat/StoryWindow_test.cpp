@@ -77,6 +77,10 @@ TEST(StoryWindow, TheStoryButtonWearsTheStoryCatAndTheStoryTitleReadsInWords) {
     EXPECT_EQ(title.find("Talk_"), std::string::npos);
     EXPECT_GT(zarnikel::testing::pixelsChanged(*after, *chat, heading->transform().worldRect()), 100) << "the title is drawn";
     zarnikel::testing::everyPartOnTheScreenInWords(*heading, screen);
+    // The chat scrolls under the title, never through it.
+    const engine::GameObject* chatView = t.game->screens->storyMenu->find("ChatScroll");
+    ASSERT_NE(chatView, nullptr);
+    EXPECT_FALSE(zarnikel::testing::rectsOverlap(heading->transform().worldRect(), chatView->transform().worldRect()));
 }
 
 }  // namespace

@@ -87,10 +87,14 @@ TEST(DezOvaWindow, BothStandsShowTheirKitsInWordsOnTheScreen) {
     const engine::Rect screen = zarnikel::testing::screenRect(t.scene);
     const engine::Rect catRect = zarnikel::testing::catRect(*CatAvatar::Instance);
     EXPECT_FALSE(zarnikel::testing::rectsOverlap(rectOf(first.gameObject()), rectOf(second.gameObject())));
+    // The cat names the kit tried on: its bubble leaves both stands whole.
+    ASSERT_TRUE(CatAvatar::Instance->bubbleTxt && CatAvatar::Instance->bubbleTxt->isShown());
+    const engine::Rect bubble = zarnikel::testing::bubbleRect(*CatAvatar::Instance);
     for (DezOvaStand* stand : {&first, &second}) {
         const engine::Rect r = rectOf(stand->gameObject());
         EXPECT_TRUE(zarnikel::testing::rectInside(r, screen)) << stand->gameObject().name();
         EXPECT_FALSE(zarnikel::testing::rectsOverlap(r, catRect)) << stand->gameObject().name();
+        EXPECT_FALSE(zarnikel::testing::rectsOverlap(r, bubble)) << "the cat's words cover " << stand->gameObject().name();
         EXPECT_GT(pixelsChanged(*title, *page, r), 3000) << stand->gameObject().name() << " is drawn";
         for (engine::Label* label : {stand->nameText.get(), stand->descriptionText.get(), stand->datelimitText.get(),
                                      stand->priceText.get()}) {

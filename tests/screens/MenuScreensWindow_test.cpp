@@ -122,6 +122,16 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     const engine::GameObject* google = screens.statScreen->find("GoogleScoreButton");
     ASSERT_TRUE(google && google->activeInHierarchy());
     EXPECT_FALSE(zarnikel::testing::rectsOverlap(google->transform().worldRect(), zarnikel::testing::catRect(*t.game->cat)));
+    // Every figure's row is clear of the cat and of the footer's buttons.
+    for (engine::GameObject* row : screens.statScreen->find("Figures")->children()) {
+        if (!row->activeInHierarchy()) continue;
+        const engine::Rect rect = row->transform().worldRect();
+        EXPECT_FALSE(zarnikel::testing::rectsOverlap(rect, zarnikel::testing::catRect(*t.game->cat)))
+            << "the cat covers " << row->name();
+        for (engine::Selectable* button : screens.statScreen->find("Footer")->getComponentsInChildren<engine::Selectable>(false))
+            EXPECT_FALSE(zarnikel::testing::rectsOverlap(rect, button->transform().worldRect()))
+                << button->gameObject().name() << " covers " << row->name();
+    }
     screens.statScreen->getComponent<StatScreen>()->detailOfItemOwned();
     shot(*screens.statScreen, "statistics details");
     screens.displayAchievements();

@@ -151,3 +151,15 @@ TEST(TitleScreen, ThePlayMenusButtonsPopInOneAfterAnotherEachTimeItShows) {
     t.runFor(1);
     EXPECT_TRUE(t.shown(t.game->screens->madnessMenu.get()));
 }
+
+TEST(TitleScreen, TheWeekIsNamedOnlyOnceTheServerHasToldIt) {
+    TestGame t;
+    ASSERT_TRUE(t.launchToTitle());
+    const engine::Label* week = t.game->title->weekNumberText.get();
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->text, "") << "offline, the week is unknown";
+    t.settings().currentBrimselWeek = 7;
+    t.game->title->gameObject().setActive(false);  // the title shows again
+    t.game->title->gameObject().setActive(true);
+    EXPECT_EQ(week->text, t.context.text("week") + " 7");
+}

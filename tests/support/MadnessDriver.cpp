@@ -76,10 +76,14 @@ bool turnReady(TestGame& t) { return t.levelShown() && t.shown(t.game->game->ran
     engine::GameObject* start = t.game->game->randomProStartButton.get();
     if (!start || !t.shown(start)) return ::testing::AssertionFailure() << "no start button";
     engine::Canvas::forceUpdateCanvases(t.scene);
-    const engine::Vec2 at = screenCenter(*start);
-    pressAt(t.scene, at);
-    releaseAt(t.scene, at);
+    // A quick tap, pressed and released within one frame: the press is the
+    // start button's, not a stroke on the cell under it.
+    clickAt(t.scene, screenCenter(*start));
+    t.frames(2);
     if (t.shown(start)) return ::testing::AssertionFailure() << "the start button did not start the turn";
+    const std::string cells = t.game->board->getSlotsInStrings();
+    if (cells.find_first_not_of(cells.front()) != std::string::npos)
+        return ::testing::AssertionFailure() << "the tap on the start button painted the board: " << cells;
     return ::testing::AssertionSuccess();
 }
 
