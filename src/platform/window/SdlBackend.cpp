@@ -346,6 +346,12 @@ void SdlBackend::pollInput(Scene& scene) {
                     e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     m.windowDisturbed = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // Some drivers lose what a target held: the next frame is drawn whole.
+                if (m.canvas) m.canvas->forgetTarget();
+                m.windowDisturbed = true;
+                break;
             default:
                 break;
         }
