@@ -43,7 +43,8 @@ void wireNeighbours(AuthenticationManager& manager) {
         PopupManager* popups = PopupManager::instance();
         if (!popups) return;
         if (popups->isPopupShown()) popups->closePopupWithoutShowingCat();
-        popups->displayPopupInfo(text, false);
+        // A notice with its own Ok: not the panel of the dialog closed above.
+        popups->displayPopupInfoNotif(text);
     };
     n.retrieveData = [] {
         if (AuthenticationManager::Instance) AuthenticationManager::Instance->retrieveData();

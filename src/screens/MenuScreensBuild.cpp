@@ -249,20 +249,21 @@ StatScreen& statScreen(UiBuild& ui, GameObject& screen, GameObject& details) {
     inked(ui.textKey(details, "Title", "stat_details", kTop, {0, -170}, {700, 70}, 44),
           engine::TextAlignment::Center);
     const char* kinds[5] = {"stat_cats", "stat_hats", "stat_collars", "stat_boxes", "stat_themes"};
+    // Five panels between the title and the cat in the lower left corner.
     for (int k = 0; k < 5; ++k) {
         GameObject& panel = ui.rect(details, std::string("Detail") + std::to_string(k), kTop,
-                                    {0, -260 - 170.0f * static_cast<float>(k)}, {700, 155});
+                                    {0, -245 - 127.0f * static_cast<float>(k)}, {700, 120});
         ui.image(panel, Color(1, 1, 1, 0.7f), "ui/panel").type = engine::Image::Type::Sliced;
         auto& detail = panel.addComponent<DetailedStatPanel>();
-        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeft, {25, -8}, {650, 50}, 34),
+        detail.sectionName = &inked(ui.textKey(panel, "Section", kinds[k], kTopLeft, {25, -6}, {650, 40}, 28),
                                     engine::TextAlignment::Left);
-        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeft, {25, -60}, {320, 40}, 26),
+        inked(ui.textKey(panel, "EpicName", "stat_epic", kTopLeft, {25, -48}, {320, 30}, 22),
               engine::TextAlignment::Left);
-        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeft, {25, -100}, {320, 46}, 30),
+        detail.epic = &inked(ui.label(panel, "Epic", "", kTopLeft, {25, -80}, {320, 36}, 26),
                              engine::TextAlignment::Left);
-        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRight, {-25, -60}, {320, 40}, 26),
+        detail.title = &inked(ui.textKey(panel, "TotalName", "stat_owned", kTopRight, {-25, -48}, {320, 30}, 22),
                               engine::TextAlignment::Right);
-        detail.total = &inked(ui.label(panel, "Total", "", kTopRight, {-25, -100}, {320, 46}, 30),
+        detail.total = &inked(ui.label(panel, "Total", "", kTopRight, {-25, -80}, {320, 36}, 26),
                               engine::TextAlignment::Right);
         stats.itemDetails[static_cast<std::size_t>(k)] = &detail;
     }

@@ -67,9 +67,8 @@ void showSignInChoiceFor(GameObject& choice) {
 void openSignInPanel() {
     PopupManager* popups = PopupManager::instance();
     if (!popups || !popups->popupInfo || popups->isPopupShown()) return;
-    popups->displayPopupInfo("", false);
-    showSignInChoiceFor(*popups->popupInfo->connexionPanel);
-    showOnly(popups->popupInfo->connexionPanel);
+    // As every dialog opens: the last dialog's buttons, and their actions, go.
+    popups->displayPopupConnexionPanel();
 }
 
 void buildSignInPanels(UiBuild& ui, PopupInfo& info) {

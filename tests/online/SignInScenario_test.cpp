@@ -275,3 +275,48 @@ TEST(SignInScenario, TheStatisticsGoogleButtonSignsInWithGoogleWhenAnotherProvid
 }
 
 }  // namespace
+
+// The account button opens the sign-in ways with their Cancel only: the
+// buttons of the dialog shown before (here the erase confirmation's Ok,
+// which would erase the online save) are not left on the panel.
+TEST(SignInScenario, TheAccountButtonOpensTheSignInWaysWithCancelOnly) {
+    TestGame game;
+    ASSERT_TRUE(game.launchToTitle());
+    game.runFor(1);
+    PopupManager& popups = *game.game->popups;
+    PopupInfo& info = *popups.popupInfo;
+    popups.displayPopupConfirmEraseSave();
+    game.runFor(0.5);
+    ASSERT_TRUE(game.shown(&info.buttonOk->gameObject()));
+    ASSERT_TRUE(game.click(info.buttonNo));
+    game.runFor(0.5);
+    ASSERT_FALSE(game.popupShown());
+
+    ASSERT_TRUE(game.click(findComponent<engine::Button>(game.scene, "ConnectButton")));
+    game.runFor(0.5);
+    ASSERT_TRUE(game.shown(info.connexionPanel.get()));
+    for (engine::Button* stale : {info.buttonOk.get(), info.buttonNo.get(), info.buttonNext.get()})
+        EXPECT_FALSE(game.shown(&stale->gameObject())) << stale->gameObject().name();
+    ASSERT_TRUE(game.click(info.buttonCancel));
+    game.runFor(0.5);
+    EXPECT_FALSE(game.popupShown());
+}
+
+// What the account layer tells in a popup (an account deleted, a reset mail
+// sent) comes with an Ok that closes it, not with the dialog that asked.
+TEST(SignInScenario, TheAccountsNoticesComeWithTheirOwnOk) {
+    TestGame game;
+    ASSERT_TRUE(game.launchToTitle());
+    game.runFor(1);
+    PopupInfo& info = *game.game->popups->popupInfo;
+    game.game->popups->displayPopupConfirmEraseAccount();
+    game.runFor(0.5);
+    ASSERT_TRUE(game.shown(&info.buttonNo->gameObject()));
+    AuthenticationManager::Instance->neighbours.showPopup(game.context.text("account_deleted"));
+    game.runFor(0.5);
+    EXPECT_EQ(game.catWords(), game.context.text("account_deleted"));
+    EXPECT_FALSE(game.shown(&info.buttonNo->gameObject()));
+    ASSERT_TRUE(game.click(info.buttonOk));
+    game.runFor(0.5);
+    EXPECT_FALSE(game.popupShown());
+}

@@ -134,6 +134,12 @@ TEST(MenuScreensWindow, OptionsStatisticsAndAchievementsAreReadableInTheWindow) 
     }
     screens.statScreen->getComponent<StatScreen>()->detailOfItemOwned();
     shot(*screens.statScreen, "statistics details");
+    for (int k = 0; k < 5; ++k) {
+        const engine::GameObject* panel = screens.statScreen->find("Detail" + std::to_string(k));
+        ASSERT_TRUE(panel && panel->activeInHierarchy());
+        EXPECT_FALSE(zarnikel::testing::rectsOverlap(panel->transform().worldRect(), zarnikel::testing::catRect(*t.game->cat)))
+            << "the cat covers " << panel->name();
+    }
     screens.displayAchievements();
     shot(*screens.achievScreen, "achievements");
     engine::GameObject* rows = screens.achievScreen->find("Rows");
