@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "platform/core/Scene.h"
 #include "platform/texture/Sprite.h"
 #include "platform/texture/Texture2D.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -48,53 +50,139 @@ bool drawsSliced(const Image& image) {
     return image.type == Image::Type::Tiled || image.sprite->hasBorder();
 }
 
+// What a component is to the drawing, found once for each type a frame: a
+// failed dynamic_cast costs a walk over the type's bases, and the walk meets
+// every component of every drawn object several times.
+struct Kinds {
+    bool image = false, label = false, graphic = false, canvas = false, canvasGroup = false, mask = false, rectMask = false, selectable = false,
+         inputField = false;
+};
+
 struct Builder {
     Scene& scene;
     std::vector<DrawCommand> commands;
     std::unordered_map<const Graphic*, Color> tints;
     std::unordered_map<const Label*, const InputField*> focusedFields;
+    std::unordered_map<const std::type_info*, Kinds> kinds;
+    // The enabled canvas groups' alphas from the layer's top down, each
+    // object's in its components' order; a level ignoring its parents'
+    // groups ends the product.
+    struct GroupLevel {
+        std::size_t firstAlpha;
+        bool ignoresParents;
+    };
+    std::vector<float> groupAlphas;
+    std::vector<GroupLevel> groupLevels;
+    struct Drawn {
+        const Graphic* graphic;
+        const Kinds* kinds;
+    };
+    std::vector<Drawn> graphics;  // the walked objects' graphics, in a stack
+
+    const Kinds& kindsOf(const Component& c) {
+        const std::type_info* type = &typeid(c);
+        auto it = kinds.find(type);
+        if (it != kinds.end()) return it->second;
+        Kinds k;
+        k.image = dynamic_cast<const Image*>(&c) != nullptr;
+        k.label = dynamic_cast<const Label*>(&c) != nullptr;
+        k.graphic = dynamic_cast<const Graphic*>(&c) != nullptr;
+        k.canvas = dynamic_cast<const Canvas*>(&c) != nullptr;
+        k.canvasGroup = dynamic_cast<const CanvasGroup*>(&c) != nullptr;
+        k.mask = dynamic_cast<const Mask*>(&c) != nullptr;
+        k.rectMask = dynamic_cast<const RectMask2D*>(&c) != nullptr;
+        k.selectable = dynamic_cast<const Selectable*>(&c) != nullptr;
+        k.inputField = dynamic_cast<const InputField*>(&c) != nullptr;
+        return kinds.emplace(type, k).first->second;
+    }
+
+    // The groups of `o`, pushed as the next level down.
+    void pushGroups(const GameObject& o) {
+        GroupLevel level{groupAlphas.size(), false};
+        for (auto& c : o.components()) {
+            if (!kindsOf(*c).canvasGroup || c->destroyed() || !c->enabled()) continue;
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            groupAlphas.push_back(group->alpha);
+            level.ignoresParents = level.ignoresParents || group->ignoreParentGroups;
+        }
+        groupLevels.push_back(level);
+    }
+    void popGroups() {
+        groupAlphas.resize(groupLevels.back().firstAlpha);
+        groupLevels.pop_back();
+    }
+    // As groupAlpha() finds it, from the object up, in the same order of products.
+    float groupAlphaHere() const {
+        float alpha = 1;
+        for (std::size_t l = groupLevels.size(); l-- > 0;) {
+            const std::size_t end = l + 1 < groupLevels.size() ? groupLevels[l + 1].firstAlpha : groupAlphas.size();
+            for (std::size_t i = groupLevels[l].firstAlpha; i < end; ++i) alpha *= groupAlphas[i];
+            if (groupLevels[l].ignoresParents) break;
+        }
+        return alpha;
+    }
+
+    void walkLayer(GameObject& root) {
+        groupAlphas.clear();
+        groupLevels.clear();
+        std::vector<const GameObject*> above;
+        for (const GameObject* o = root.parent(); o; o = o->parent()) above.push_back(o);
+        for (std::size_t i = above.size(); i-- > 0;) pushGroups(*above[i]);
+        walk(root, true, std::nullopt);
+    }
 
     void walk(GameObject& o, bool isLayerRoot, std::optional<Rect> clip) {
         if (o.destroyed() || !o.activeSelf()) return;
         if (!isLayerRoot)
-            if (auto* canvas = o.getComponent<Canvas>(); canvas && (!canvas->enabled() || canvas->overrideSorting))
-                return;  // not drawn, or drawn as a layer of its own
+            for (auto& c : o.components())
+                if (kindsOf(*c).canvas && !c->destroyed()) {
+                    const auto* canvas = static_cast<const Canvas*>(c.get());
+                    if (!canvas->enabled() || canvas->overrideSorting) return;  // not drawn, or drawn as a layer of its own
+                    break;
+                }
         const Mask* mask = nullptr;
         bool clips = false;
+        const std::size_t firstGraphic = graphics.size();
         for (auto& c : o.components()) {
             Component* comp = c.get();
+            const Kinds& k = kindsOf(*comp);
             if (comp->destroyed() || !comp->enabled()) continue;
-            if (auto* m = dynamic_cast<Mask*>(comp)) {
-                mask = m;
+            if (k.graphic) graphics.push_back({static_cast<const Graphic*>(comp), &k});
+            if (k.mask) {
+                mask = static_cast<const Mask*>(comp);
                 clips = true;
-            } else if (dynamic_cast<RectMask2D*>(comp)) {
+            } else if (k.rectMask) {
                 clips = true;
-            } else if (auto* field = dynamic_cast<InputField*>(comp)) {
+            } else if (k.inputField) {
+                auto* field = static_cast<InputField*>(comp);
                 if (field->isFocused() && field->textComponent) focusedFields[field->textComponent.get()] = field;
             }
-            if (auto* s = dynamic_cast<Selectable*>(comp); s && s->targetGraphic)
-                tints[s->targetGraphic.get()] = selectionTint(s->currentSelectionState());
+            if (k.selectable)
+                if (auto* s = static_cast<Selectable*>(comp); s->targetGraphic)
+                    tints[s->targetGraphic.get()] = selectionTint(s->currentSelectionState());
         }
-        for (auto& c : o.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || g->destroyed() || !g->enabled()) continue;
-            if (mask && !mask->showMaskGraphic) continue;
-            emit(*g, clip);
+        pushGroups(o);
+        if (!mask || mask->showMaskGraphic) {
+            const float groupAlpha = graphics.size() > firstGraphic ? groupAlphaHere() : 1;
+            for (std::size_t i = firstGraphic; i < graphics.size(); ++i) emit(graphics[i], clip, groupAlpha);
         }
+        graphics.resize(firstGraphic);
         if (clips) clip = intersect(clip, o.transform().worldRect());
         std::vector<Ref<GameObject>> children(o.children().begin(), o.children().end());
         for (auto& child : children)
             if (child) walk(*child, false, clip);
+        popGroups();
     }
 
-    void emit(const Graphic& g, const std::optional<Rect>& clip) {
-        const float alpha = g.visibleAlpha();
+    void emit(const Drawn& d, const std::optional<Rect>& clip, float groupAlpha) {
+        const Graphic& g = *d.graphic;
+        const float alpha = g.color.a * g.rendererAlpha * groupAlpha;  // Graphic::visibleAlpha()
         if (!(alpha > 0)) return;
         if (clip && (clip->width <= 0 || clip->height <= 0)) return;
-        if (auto* image = dynamic_cast<const Image*>(&g))
-            emitImage(*image, clip, alpha);
-        else if (auto* label = dynamic_cast<const Label*>(&g))
-            emitLabel(*label, clip, alpha);
+        if (d.kinds->image)
+            emitImage(static_cast<const Image&>(g), clip, alpha);
+        else if (d.kinds->label)
+            emitLabel(static_cast<const Label&>(g), clip, alpha);
     }
 
     void emitImage(const Image& image, const std::optional<Rect>& clip, float alpha) {
@@ -236,8 +324,8 @@ float drawnRotation(const GameObject& object) {
 }
 
 std::vector<DrawCommand> buildDrawList(Scene& scene) {
-    Builder builder{scene, {}, {}, {}};
-    for (Canvas* layer : canvasesInDrawOrder(scene)) builder.walk(layer->gameObject(), true, std::nullopt);
+    Builder builder{scene};
+    for (Canvas* layer : canvasesInDrawOrder(scene)) builder.walkLayer(layer->gameObject());
     builder.applyTints();
     return std::move(builder.commands);
 }

@@ -20,6 +20,7 @@ class Texture2D;
 struct DrawVertex {
     Vec2 position;
     Vec2 uv;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // A label's text, to be laid out with real fonts when drawn.
@@ -31,6 +32,7 @@ struct DrawText {
     float pixelsPerUnit = 1;   // screen pixels per unit of the runs' sizes
     bool caret = false;        // a focused text input's caret, shown after the text
     Color caretColor;
+    bool operator==(const DrawText&) const = default;
 };
 
 // One thing to draw, in order: triangles of a plain colour or of a texture

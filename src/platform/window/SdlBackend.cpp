@@ -75,6 +75,24 @@ void keepFrameMemoryBetweenFrames() {
 #endif
 }
 
+// The current target's pixels, `width` x `height` of them.
+std::optional<Texture2D> readTarget(SDL_Renderer* renderer, int width, int height, const char* name) {
+    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), width * 4) != 0) {
+        Log::error("SdlBackend: cannot read the screen: " + SdlLibrary::lastError());
+        return std::nullopt;
+    }
+    Texture2D shot(width, height);
+    std::vector<std::uint8_t>& pixels = shot.mutableData();
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)  // the target is top row first, a texture bottom row first
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
+                    topDown.data() + static_cast<std::size_t>(height - 1 - y) * row, row);
+    shot.name = name;
+    shot.apply();
+    return shot;
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
@@ -93,8 +111,11 @@ struct SdlBackend::Impl {
     int screenWidth = 1, screenHeight = 1;  // in screen points, as the scene lays out
     float frameScale = 1;                   // frame pixels per screen point
     bool framePresented = false;
-    // What the last frame drew, drawn again at full size for a capture.
-    std::vector<DrawCommand> lastCommands;
+    SDL_ScaleMode frameFilter = SDL_ScaleModeLinear;
+    // The window's size at the last present, and whether the window system
+    // has since asked for its pixels again (uncovered, restored).
+    int shownWidth = 0, shownHeight = 0;
+    bool windowDisturbed = true;
 
     std::shared_ptr<SdlAudioDevice> audio;
     bool audioTried = false;
@@ -136,11 +157,47 @@ struct SdlBackend::Impl {
         return ensureFrame(w, h);
     }
 
+    // Copies the frame to the window, `area` of its `width` x `height` pixels,
+    // and blacks out the rest.
+    void showFrame(const Rect& area, int width, int height) {
+        // Shown as large as it is drawn, the frame goes over pixel for pixel:
+        // no filtering, and no clearing of what it covers.
+        const bool asDrawn = std::fabs(area.width - static_cast<float>(frameWidth)) < 1 &&
+                             std::fabs(area.height - static_cast<float>(frameHeight)) < 1;
+        // (The filter is set only when it changes: a driver may wait for the
+        // frame's drawing to end before it takes a texture's new setting.)
+        const SDL_ScaleMode filter = asDrawn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (filter != frameFilter) {
+            SDL_SetTextureScaleMode(frame, filter);
+            frameFilter = filter;
+        }
+        if (!asDrawn) {
+            const SDL_FRect scaled{area.x, area.y, area.width, area.height};
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopyF(renderer, frame, nullptr, &scaled);
+            return;
+        }
+        const SDL_Rect dest{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)), frameWidth,
+                            frameHeight};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        const int right = dest.x + dest.w, bottom = dest.y + dest.h;
+        const SDL_Rect bars[4] = {{0, 0, width, dest.y},
+                                  {0, bottom, width, height - bottom},
+                                  {0, dest.y, dest.x, dest.h},
+                                  {right, dest.y, width - right, dest.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
+        SDL_RenderCopy(renderer, frame, nullptr, &dest);
+    }
+
     bool ensureFrame(int width, int height) {
         if (frame && frameWidth == width && frameHeight == height) return true;
         if (frame) SDL_DestroyTexture(frame);
         frame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
         framePresented = false;
+        if (canvas) canvas->forgetTarget();
         if (!frame) {
             Log::error("SdlBackend: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
                        " frame: " + SdlLibrary::lastError());
@@ -149,6 +206,7 @@ struct SdlBackend::Impl {
         }
         SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(frame, SDL_ScaleModeLinear);
+        frameFilter = SDL_ScaleModeLinear;
         frameWidth = width;
         frameHeight = height;
         return true;
@@ -284,6 +342,15 @@ void SdlBackend::pollInput(Scene& scene) {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m.touches.cancelAll();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    m.windowDisturbed = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // Some drivers lose what a target held: the next frame is drawn whole.
+                if (m.canvas) m.canvas->forgetTarget();
+                m.windowDisturbed = true;
                 break;
             default:
                 break;
@@ -307,22 +374,22 @@ void SdlBackend::present(Scene& scene) {
     // What a drawn frame shows: canvases placed on the screen and layouts done
     // (the frame's own layout pass has normally done them already).
     scene.system<LayoutRebuilder>().layOutForDrawing(scene);
-    m.lastCommands = buildDrawList(scene);
-
+    // The frame keeps its pixels: only what changed since the last frame is drawn again.
     SDL_SetRenderTarget(m.renderer, m.frame);
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    m.canvas->draw(m.lastCommands, m.screenHeight, m.frameScale);
+    const bool changed = m.canvas->update(buildDrawList(scene), m.screenHeight, m.frameScale);
     SDL_SetRenderTarget(m.renderer, nullptr);
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m.renderer, &outW, &outH);
-    const Rect area = ScreenMapping::fit(m.screenWidth, m.screenHeight, outW, outH).screenAreaInWindow();
-    const SDL_FRect dest{area.x, area.y, area.width, area.height};
-    SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m.renderer);
-    SDL_RenderCopyF(m.renderer, m.frame, nullptr, &dest);
-    SDL_RenderPresent(m.renderer);
+    // A window showing what it showed needs nothing new: its last frame stays on the screen.
+    if (changed || !m.framePresented || m.windowDisturbed || outW != m.shownWidth || outH != m.shownHeight) {
+        const Rect area = ScreenMapping::fit(m.screenWidth, m.screenHeight, outW, outH).screenAreaInWindow();
+        m.showFrame(area, outW, outH);
+        SDL_RenderPresent(m.renderer);
+        m.shownWidth = outW;
+        m.shownHeight = outH;
+        m.windowDisturbed = false;
+    }
     m.framePresented = true;
     m.drawTimes.add(std::chrono::duration<double>(Clock::now() - start).count());
 }
@@ -341,26 +408,22 @@ std::optional<Texture2D> SdlBackend::captureScreen() {
         Log::error("SdlBackend: cannot make a screen to capture: " + SdlLibrary::lastError());
         return std::nullopt;
     }
-    std::vector<std::uint8_t> topDown(static_cast<std::size_t>(w) * h * 4);
     SDL_SetRenderTarget(m.renderer, full);
     SDL_SetRenderDrawColor(m.renderer, 0, 0, 0, 255);
     SDL_RenderClear(m.renderer);
-    m.canvas->draw(m.lastCommands, h, 1);
-    const int read = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, topDown.data(), w * 4);
+    m.canvas->draw(m.canvas->shown(), h, 1);
+    std::optional<Texture2D> shot = readTarget(m.renderer, w, h, "screen");
     SDL_SetRenderTarget(m.renderer, nullptr);
     SDL_DestroyTexture(full);
-    if (read != 0) {
-        Log::error("SdlBackend: cannot read the screen: " + SdlLibrary::lastError());
-        return std::nullopt;
-    }
-    Texture2D shot(w, h);
-    std::vector<std::uint8_t>& pixels = shot.mutableData();
-    const std::size_t row = static_cast<std::size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)  // the frame is top row first, a texture bottom row first
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
-                    topDown.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
-    shot.name = "screen";
-    shot.apply();
+    return shot;
+}
+
+std::optional<Texture2D> SdlBackend::shownFrame() {
+    Impl& m = *impl_;
+    if (!m.frame || !m.framePresented) return std::nullopt;
+    SDL_SetRenderTarget(m.renderer, m.frame);
+    std::optional<Texture2D> shot = readTarget(m.renderer, m.frameWidth, m.frameHeight, "frame");
+    SDL_SetRenderTarget(m.renderer, nullptr);
     return shot;
 }
 

@@ -38,6 +38,9 @@ public:
     void pollInput(Scene& scene) override;
     void present(Scene& scene) override;
     std::optional<Texture2D> captureScreen() override;
+    // The frame as the window shows it now, at the size it is drawn (a
+    // capture draws the screen again at full size); none before the first.
+    std::optional<Texture2D> shownFrame();
     void setScreenMaySleep(bool maySleep) override;
     void setTargetFrameRate(int framesPerSecond) override;
 

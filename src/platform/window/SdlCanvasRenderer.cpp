@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/texture/Texture2D.h"
@@ -17,6 +18,69 @@ bool allOpaque(const Texture2D& texture) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return !rgba.empty();
+}
+
+// Coordinates as whole pixels, kept well inside what an int holds.
+int pixelFloor(float v) { return static_cast<int>(std::floor(std::clamp(v, -1e7f, 1e7f))); }
+int pixelCeil(float v) { return static_cast<int>(std::ceil(std::clamp(v, -1e7f, 1e7f))); }
+
+bool empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    return !empty(a) && !empty(b) && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect within(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The same pixels, given the same texture copy.
+bool sameDrawing(const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && a.color == b.color && a.clip == b.clip && a.rotation == b.rotation &&
+           a.triangles == b.triangles && a.text == b.text;
+}
+
+long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// Adds a changed part of the target. A part close to another joins it (each
+// part costs a pass over the list and a draw of everything under it, which
+// outweighs a few pixels drawn again); past a few parts, the two whose
+// common bounds add the fewest pixels become one.
+void addChanged(std::vector<SDL_Rect>& changed, SDL_Rect r) {
+    constexpr std::size_t kMostParts = 24;
+    constexpr long long kPixelsWorthAPart = 4096;
+    if (empty(r)) return;
+    for (std::size_t i = 0; i < changed.size();) {
+        const SDL_Rect both = unite(changed[i], r);
+        if (area(both) - area(changed[i]) - area(r) <= kPixelsWorthAPart) {
+            r = both;
+            changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    changed.push_back(r);
+    if (changed.size() <= kMostParts) return;
+    std::size_t a = 0, b = 1;
+    long long leastAdded = -1;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        for (std::size_t j = i + 1; j < changed.size(); ++j) {
+            const long long added = area(unite(changed[i], changed[j])) - area(changed[i]) - area(changed[j]);
+            if (leastAdded < 0 || added < leastAdded) leastAdded = added, a = i, b = j;
+        }
+    const SDL_Rect merged = unite(changed[a], changed[b]);
+    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(b));
+    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(a));
+    addChanged(changed, merged);  // the merged part may overlap others now
 }
 
 }  // namespace
@@ -61,16 +125,19 @@ SDL_Texture* SdlCanvasRenderer::upload(const std::shared_ptr<Texture2D>& texture
         u.opaque = allOpaque(*texture);
         u.filter = texture->filterMode;
         SDL_SetTextureScaleMode(u.texture, u.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        u.version = ++uploads_;
         return u.texture;
     }
     if (u.filter != texture->filterMode) {
         u.filter = texture->filterMode;
         SDL_SetTextureScaleMode(u.texture, u.filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        u.version = ++uploads_;
     }
     if (u.revision != texture->appliedRevision()) {
         SDL_UpdateTexture(u.texture, nullptr, texture->data().data(), u.width * 4);
         u.revision = texture->appliedRevision();
         u.opaque = allOpaque(*texture);
+        u.version = ++uploads_;
     }
     return u.texture;
 }
@@ -107,53 +174,163 @@ std::size_t SdlCanvasRenderer::firstVisible(const std::vector<DrawCommand>& comm
     return 0;
 }
 
-void SdlCanvasRenderer::setClip(const DrawCommand& command, int frameHeight, float scale) {
-    if (!command.clip) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+std::optional<SDL_Rect> SdlCanvasRenderer::clipRect(const DrawCommand& command, int frameHeight, float scale,
+                                                    const SDL_Rect* region) {
+    std::optional<SDL_Rect> clip;
+    if (command.clip) {
+        const Rect& c = *command.clip;
+        const float h = static_cast<float>(frameHeight);
+        const int x0 = pixelFloor(c.x * scale), x1 = pixelCeil((c.x + c.width) * scale);
+        const int top = pixelFloor((h - (c.y + c.height)) * scale);
+        const int bottom = pixelCeil((h - c.y) * scale);
+        clip = SDL_Rect{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    }
+    if (region) clip = clip ? within(*clip, *region) : *region;
+    return clip;
+}
+
+std::uint64_t SdlCanvasRenderer::textureVersion(const DrawCommand& command) {
+    if (!command.texture || !upload(command.texture)) return 0;
+    return textures_.at(command.texture.get()).version;
+}
+
+SdlCanvasRenderer::Placed SdlCanvasRenderer::place(const DrawCommand& command, std::uint64_t textureVersion,
+                                                   int frameHeight, float scale, const SDL_Rect& target) {
+    Placed placed;
+    placed.textureVersion = textureVersion;
+    if (command.texture && textureVersion == 0) return placed;  // its picture could not be uploaded
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (command.text) {
+        const std::optional<SDL_FRect> b = text_.bounds(command, frameHeight, scale);
+        if (!b) return placed;
+        x0 = b->x, y0 = b->y, x1 = b->x + b->w, y1 = b->y + b->h;
+    } else {
+        if (command.triangles.empty()) return placed;
+        const float h = static_cast<float>(frameHeight);
+        x0 = x1 = command.triangles[0].position.x * scale;
+        y0 = y1 = (h - command.triangles[0].position.y) * scale;
+        for (const DrawVertex& v : command.triangles) {
+            const float x = v.position.x * scale, y = (h - v.position.y) * scale;
+            x0 = std::min(x0, x), x1 = std::max(x1, x);
+            y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    }
+    SDL_Rect bounds = target;  // a shape with a corner at no number may touch anything
+    if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) {
+        // A pixel of margin: a pixel whose centre a shape's edge passes is the rasteriser's choice.
+        const int left = pixelFloor(x0) - 1, top = pixelFloor(y0) - 1;
+        bounds = {left, top, pixelCeil(x1) + 1 - left, pixelCeil(y1) + 1 - top};
+    }
+    placed.bounds = within(bounds, *clipRect(command, frameHeight, scale, &target));
+    return placed;
+}
+
+void SdlCanvasRenderer::drawCommand(const DrawCommand& cmd, int frameHeight, float scale) {
+    if (cmd.text) {
+        text_.draw(cmd, frameHeight, scale);
         return;
     }
-    const Rect& c = *command.clip;
+    if (cmd.triangles.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (cmd.texture) {
+        texture = upload(cmd.texture);
+        if (!texture) return;
+    }
     const float h = static_cast<float>(frameHeight);
-    const int x0 = static_cast<int>(std::floor(c.x * scale)), x1 = static_cast<int>(std::ceil((c.x + c.width) * scale));
-    const int top = static_cast<int>(std::floor((h - (c.y + c.height)) * scale));
-    const int bottom = static_cast<int>(std::ceil((h - c.y) * scale));
-    const SDL_Rect r{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    const SDL_Color color{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b), channel(cmd.color.a)};
+    vertices_.clear();
+    // SDL refuses a whole shape for a texture coordinate a rounding error outside 0..1.
+    for (const DrawVertex& v : cmd.triangles)
+        vertices_.push_back({{v.position.x * scale, (h - v.position.y) * scale},
+                             color,
+                             {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+    if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) != 0 &&
+        !geometryFailureSaid_) {
+        Log::error(std::string("SdlCanvasRenderer: a shape was not drawn: ") + SDL_GetError());
+        geometryFailureSaid_ = true;
+    }
 }
 
 void SdlCanvasRenderer::draw(const std::vector<DrawCommand>& commands, int frameHeight, float scale) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const float h = static_cast<float>(frameHeight);
     for (std::size_t i = firstVisible(commands, frameHeight, scale); i < commands.size(); ++i) {
-        const DrawCommand& cmd = commands[i];
-        setClip(cmd, frameHeight, scale);
-        if (cmd.text) {
-            text_.draw(cmd, frameHeight, scale);
-            continue;
+        const std::optional<SDL_Rect> clip = clipRect(commands[i], frameHeight, scale);
+        SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+        drawCommand(commands[i], frameHeight, scale);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    endFrame();
+}
+
+bool SdlCanvasRenderer::update(std::vector<DrawCommand> commands, int frameHeight, float scale) {
+    SDL_Rect target{};
+    SDL_RenderGetViewport(renderer_, &target);
+    const std::size_t first = firstVisible(commands, frameHeight, scale);
+    std::vector<Placed> placed;
+    placed.reserve(commands.size() - first);
+    const bool whole = !shownValid_ || frameHeight != shownHeight_ || scale != shownScale_ || target.x != shownTarget_.x ||
+                       target.y != shownTarget_.y || target.w != shownTarget_.w || target.h != shownTarget_.h;
+    std::vector<SDL_Rect> changed;
+    if (whole) {
+        for (std::size_t i = first; i < commands.size(); ++i)
+            placed.push_back(place(commands[i], textureVersion(commands[i]), frameHeight, scale, target));
+        changed.push_back(target);
+    } else {
+        // Commands of the last list kept as they were, in the same order: the
+        // target already shows them. The rest, gone or new, mark what changed.
+        std::unordered_map<const Graphic*, std::size_t> before;
+        before.reserve(shownPlaced_.size());
+        for (std::size_t k = 0; k < shownPlaced_.size(); ++k) before.emplace(shown_[shownFirst_ + k].graphic, k);
+        std::vector<bool> kept(shownPlaced_.size(), false);
+        std::size_t next = 0;  // keeping the order: a match lies after the last one
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            const DrawCommand& cmd = commands[i];
+            const std::uint64_t version = textureVersion(cmd);
+            if (auto it = before.find(cmd.graphic); it != before.end() && it->second >= next) {
+                const std::size_t k = it->second;
+                if (shownPlaced_[k].textureVersion == version && sameDrawing(shown_[shownFirst_ + k], cmd)) {
+                    kept[k] = true;
+                    next = k + 1;
+                    placed.push_back(shownPlaced_[k]);
+                    continue;
+                }
+            }
+            placed.push_back(place(cmd, version, frameHeight, scale, target));
+            addChanged(changed, placed.back().bounds);
         }
-        if (cmd.triangles.empty()) continue;
-        SDL_Texture* texture = nullptr;
-        if (cmd.texture) {
-            texture = upload(cmd.texture);
-            if (!texture) continue;
-        }
-        const SDL_Color color{channel(cmd.color.r), channel(cmd.color.g), channel(cmd.color.b), channel(cmd.color.a)};
-        vertices_.clear();
-        // SDL refuses a whole shape for a texture coordinate a rounding error outside 0..1.
-        for (const DrawVertex& v : cmd.triangles)
-            vertices_.push_back({{v.position.x * scale, (h - v.position.y) * scale},
-                                 color,
-                                 {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
-        if (SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0) !=
-                0 &&
-            !geometryFailureSaid_) {
-            Log::error(std::string("SdlCanvasRenderer: a shape was not drawn: ") + SDL_GetError());
-            geometryFailureSaid_ = true;
+        for (std::size_t k = 0; k < shownPlaced_.size(); ++k)
+            if (!kept[k]) addChanged(changed, shownPlaced_[k].bounds);
+    }
+
+    for (const SDL_Rect& part : changed) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            if (!overlap(placed[i - first].bounds, part)) continue;
+            const SDL_Rect clip = *clipRect(commands[i], frameHeight, scale, &part);
+            if (empty(clip)) continue;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            drawCommand(commands[i], frameHeight, scale);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    text_.endFrame();
+    endFrame();
 
+    shown_ = std::move(commands);
+    shownPlaced_ = std::move(placed);
+    shownFirst_ = first;
+    shownHeight_ = frameHeight;
+    shownScale_ = scale;
+    shownTarget_ = target;
+    shownValid_ = true;
+    return !changed.empty();
+}
+
+void SdlCanvasRenderer::endFrame() {
+    text_.endFrame();
     // Let go of the copies of pictures nobody holds any more.
     if (++frames_ % 120 == 0)
         for (auto it = textures_.begin(); it != textures_.end();) {

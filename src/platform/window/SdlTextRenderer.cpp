@@ -156,7 +156,8 @@ const TextBlockLayout& SdlTextRenderer::layout(const DrawText& text) {
     return it->second.layout;
 }
 
-void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight, float scale) {
+template <typename DrawQuad>
+void SdlTextRenderer::forEachQuad(const DrawCommand& command, int frameHeight, float scale, DrawQuad&& drawQuad) {
     if (!ready_ || !command.text) return;
     const DrawText& text = *command.text;
     const TextBlockLayout& laid = layout(text);
@@ -180,8 +181,7 @@ void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight, float sc
                                  {toFrame(x1, y0), color, {1, 0}},
                                  {toFrame(x1, y1), color, {1, 1}},
                                  {toFrame(x0, y1), color, {0, 1}}};
-        static const int indices[6] = {0, 1, 2, 0, 2, 3};
-        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+        drawQuad(texture, v);
     };
 
     for (const PlacedText& piece : laid.pieces) {
@@ -196,6 +196,32 @@ void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight, float sc
         const float x0 = text.box.x + laid.caretX, y0 = top - laid.caretY;
         quad(nullptr, x0, y0, x0 + w, y0 - laid.caretHeight, toSdl(text.caretColor));
     }
+}
+
+void SdlTextRenderer::draw(const DrawCommand& command, int frameHeight, float scale) {
+    forEachQuad(command, frameHeight, scale, [&](SDL_Texture* texture, const SDL_Vertex* v) {
+        static const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    });
+}
+
+std::optional<SDL_FRect> SdlTextRenderer::bounds(const DrawCommand& command, int frameHeight, float scale) {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool any = false;
+    forEachQuad(command, frameHeight, scale, [&](SDL_Texture*, const SDL_Vertex* v) {
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint p = v[i].position;
+            if (!any) {
+                x0 = x1 = p.x;
+                y0 = y1 = p.y;
+                any = true;
+            }
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    });
+    if (!any) return std::nullopt;
+    return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlTextRenderer::endFrame() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -32,6 +33,8 @@ public:
     // `frameHeight` turns screen points into the frame's top-down pixels,
     // `scale` those into the target's.
     void draw(const DrawCommand& command, int frameHeight, float scale = 1);
+    // The target pixels draw() would touch, none when it draws nothing.
+    std::optional<SDL_FRect> bounds(const DrawCommand& command, int frameHeight, float scale = 1);
     // Lets go of what has not been drawn for a while.
     void endFrame();
 
@@ -56,6 +59,9 @@ private:
     TTF_Font* font(const TextStyle& style);
     const Rendered* rendered(const std::string& text, const TextStyle& style);
     const TextBlockLayout& layout(const DrawText& text);
+    // Each textured quad the command's text is drawn as, in target pixels.
+    template <typename DrawQuad>
+    void forEachQuad(const DrawCommand& command, int frameHeight, float scale, DrawQuad&& drawQuad);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;
