@@ -3,6 +3,8 @@
 // a tile of the wall), it is laid out and played as the first one was.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "board/Board.h"
 #include "board/Game.h"
 #include "board/PaintThumbnail.h"
@@ -68,6 +70,21 @@ void makeReturningPlayer(const std::filesystem::path& root) {
     return ::testing::AssertionSuccess();
 }
 
+// A returning player's game, in the first level of the wall's first painting.
+class MainRoadInALevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        makeReturningPlayer(folder.path());
+        game = std::make_unique<TestGame>(folder.path());
+        ASSERT_TRUE(game->launchToTitle());
+        game->runFor(1);
+        ASSERT_TRUE(openFromWall(*game, 1, 0));
+    }
+
+    TempFolder folder;
+    std::unique_ptr<TestGame> game;
+};
+
 }  // namespace
 
 TEST(MainRoad, EveryLevelFromTheWallLaysOutAllItsClues) {
@@ -83,13 +100,8 @@ TEST(MainRoad, EveryLevelFromTheWallLaysOutAllItsClues) {
     }
 }
 
-TEST(MainRoad, EveryContinuedLevelLaysOutAllItsClues) {
-    TempFolder folder;
-    makeReturningPlayer(folder.path());
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    ASSERT_TRUE(openFromWall(t, 1, 0));
+TEST_F(MainRoadInALevel, EveryContinuedLevelLaysOutAllItsClues) {
+    TestGame& t = *game;
     ASSERT_TRUE(t.selectColor(1));
     t.stroke(0, 0, 0, 1);
     for (int launch = 0; launch < 3; ++launch) {
@@ -142,13 +154,8 @@ int paintedCells(const Board& board) {
 
 }  // namespace
 
-TEST(MainRoad, TheToolBarsUndoButtonAndTheKeyboardTakeBackTheLastCells) {
-    TempFolder folder;
-    makeReturningPlayer(folder.path());
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    ASSERT_TRUE(openFromWall(t, 1, 0));
+TEST_F(MainRoadInALevel, TheToolBarsUndoButtonAndTheKeyboardTakeBackTheLastCells) {
+    TestGame& t = *game;
     engine::Button* undo = t.game->widgets.undoButton.get();
     ASSERT_NE(undo, nullptr);
     const auto* icon = undo->gameObject().find("Icon");
@@ -210,13 +217,8 @@ TEST(MainRoad, ClosingTheAppOutsideALevelStoresNoLevel) {
     EXPECT_FALSE(t.profile().continueLevelSaveData.HasAContinueLevel());
 }
 
-TEST(MainRoad, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
-    TempFolder folder;
-    makeReturningPlayer(folder.path());
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    ASSERT_TRUE(openFromWall(t, 1, 0));
+TEST_F(MainRoadInALevel, TheQuickOptionsTabsShowOnePageAtATimeEachWithItsOwnState) {
+    TestGame& t = *game;
     t.back();
     ASSERT_TRUE(t.game->screens->isQuickOptionsShown());
     Options& options = *t.game->screens->quickOptions;
@@ -303,13 +305,8 @@ TEST(MainRoad, TheBackKeyQuitsFromTheLaunchScreenOnlyWhenReleased) {
     EXPECT_TRUE(t.scene.quitRequested());
 }
 
-TEST(MainRoad, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
-    TempFolder folder;
-    makeReturningPlayer(folder.path());
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    ASSERT_TRUE(openFromWall(t, 1, 0));
+TEST_F(MainRoadInALevel, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
+    TestGame& t = *game;
     const int brushes = t.profile().getMagicPaintBrushNumber();
     ASSERT_GT(brushes, 0);
     ASSERT_TRUE(::click(t.scene, t.game->game->magicButton->gameObject()));
@@ -325,13 +322,8 @@ TEST(MainRoad, TheHeaderCountsABrushUsedInTheLevelAsSoonAsItShowsAgain) {
 
 // The level counts its time over the board, and its win shows the painting,
 // which a tap turns into the heat map of the strokes and a second tap back.
-TEST(MainRoad, ALevelShowsItsTimeAndItsWinsPictureSwitchesToTheHeatMap) {
-    TempFolder folder;
-    makeReturningPlayer(folder.path());
-    TestGame t(folder.path());
-    ASSERT_TRUE(t.launchToTitle());
-    t.runFor(1);
-    ASSERT_TRUE(openFromWall(t, 1, 0));
+TEST_F(MainRoadInALevel, ALevelShowsItsTimeAndItsWinsPictureSwitchesToTheHeatMap) {
+    TestGame& t = *game;
     Game& game = *t.game->game;
     ASSERT_TRUE(game.timerTxt);
     EXPECT_TRUE(t.shown(&game.timerTxt->gameObject()));
