@@ -89,10 +89,12 @@ engine::Prefab wonTilePrefab() {
         auto font = [](engine::Label* label, float size) {
             if (label) label->fontSize = size;
         };
-        constexpr float inner = WON_TILE - 8, PICTURE = 40;
-        place(item->nameText.get(), {0.5f, 1}, {0, -2}, {inner, 28});
+        constexpr float inner = WON_TILE - 8, PICTURE = 36;
+        // Two lines of name; a longer one takes a smaller font.
+        place(item->nameText.get(), {0.5f, 1}, {0, -2}, {inner, 32});
         font(item->nameText.get(), 13);
-        place(item->defaultSprite.get(), {0.5f, 0.5f}, {0, 8}, {PICTURE, PICTURE});
+        item->nameSmallestFontSize = 9;
+        place(item->defaultSprite.get(), {0.5f, 0.5f}, {0, 4}, {PICTURE, PICTURE});
         place(item->isNewLabel.get(), {0.5f, 0}, {0, 26}, {inner, 16});
         font(item->isNewLabel.get(), 13);
         place(item->qtyText.get(), {0.5f, 0}, {0, 2}, {inner, 22});

@@ -12,6 +12,8 @@
 #include "platform/core/RandomSource.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 #include "screens/UiBuild.h"
 
 using engine::Color;
@@ -124,6 +126,19 @@ engine::Prefab ItemCustoShop::makePrefab(bool withReveal) {
         }
     };
     return prefab;
+}
+
+void ItemCustoShop::fitName() {
+    engine::Label* label = nameText.get();
+    if (!label || nameSmallestFontSize <= 0) return;
+    if (nameFontSize_ <= 0) nameFontSize_ = label->fontSize;
+    const engine::Rect box = label->transform().rect();
+    label->fontSize = nameFontSize_;
+    while (label->fontSize > nameSmallestFontSize) {
+        const Vec2 needs = engine::preferredTextSize(*label, box.width);
+        if (needs.x <= box.width && needs.y <= box.height) break;
+        label->fontSize -= 1;
+    }
 }
 
 engine::RandomSource& ItemCustoShop::rng() { return random ? *random : DataContext::current().randomSource(); }
@@ -339,7 +354,10 @@ int ItemCustoShop::DisplayDetailedInfo(bool pUnlockItem) {
         show(equipButton, false);
     }
     show(qtyText, false);
-    if (nameText) nameText->text = DataContext::current().text(communItem.name);
+    if (nameText) {
+        nameText->text = DataContext::current().text(communItem.name);
+        fitName();
+    }
     if (!isNewLabel || !hasItem_) return 0;
     show(isNewLabel, false);
     show(coinsText, false);

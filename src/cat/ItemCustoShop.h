@@ -61,6 +61,9 @@ public:
     ItemTileListener* listener = nullptr;
     engine::RandomSource* random = nullptr;  // none: the game's
     float previewScale = 0.7f;  // of the preview cat, for a tile of the built size
+    // A small tile's name steps its font down to this size until it fits its
+    // box (0: the name keeps its font).
+    float nameSmallestFontSize = 0;
 
     ItemCustoShop();
 
@@ -90,9 +93,11 @@ public:
 
 private:
     void makePreview();
+    void fitName();
     engine::RandomSource& rng();
 
     CustomisationSO::CommonItemClass communItem;
     bool hasItem_ = false;
     ItemGrant lastGrant_;
+    float nameFontSize_ = 0;  // the name's font as built, where fitting starts
 };

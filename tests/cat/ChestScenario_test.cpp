@@ -8,9 +8,13 @@
 #include "cat/QuickCustoCat.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextMeasure.h"
 #include "platform/ui/UiRaycast.h"
 #include "cat/ChestWon.h"
 #include "data/ContentManager.h"
+#include "data/CustomisationSO.h"
+#include "data/LanguageManager.h"
 #include "data/PaintingSaveData.h"
 #include "data/PaintingsSO.h"
 #include "data/PlayerInfo.h"
@@ -225,4 +229,38 @@ TEST(ChestScenario, TheChestWonPopupOfAFinishedPaintingOpensThePageAndItsFirstCh
     t.runFor(0.6);
     EXPECT_TRUE(page.chests[0]->IsOpen());
     EXPECT_EQ(t.profile().chestOwned[0] + t.profile().chestOwned[1], owned - 1);
+}
+
+// Every item a chest can hold names itself inside its won tile, in every
+// language: a long name takes a smaller font, never a third line.
+TEST(ChestScenario, EveryItemsNameFitsItsWonTileInEveryLanguage) {
+    TestGame t;
+    ChestScreen& page = chestPage(t);
+    engine::GameObject& tileObject = t.scene.instantiate(page.tilePrefab);
+    tileObject.setParent(page.itemsUI.get(), false);
+    page.itemsUI->setActive(true);
+    ItemCustoShop& tile = *tileObject.getComponent<ItemCustoShop>();
+    const CustomisationSO& catalogue = *t.context.catalogue;
+    std::vector<const CustomisationSO::CommonItemClass*> items;
+    for (const auto* kind : {&catalogue.listOfHats, &catalogue.listOfCollars, &catalogue.listOfCoins,
+                             &catalogue.listOfMagicBrushes, &catalogue.listOfFood, &catalogue.listOfThemes,
+                             &catalogue.listOfBoxes, &catalogue.listOfGlasses, &catalogue.listOfTickets})
+        for (const auto& item : *kind) items.push_back(&item);
+    for (const auto& cat : catalogue.listOfCats) items.push_back(&cat);
+    ASSERT_GT(items.size(), 20u);
+    engine::Canvas::forceUpdateCanvases(t.scene);
+    const engine::Rect box = tile.nameText->transform().rect();
+    const LanguageManager::LOCAL kept = LanguageManager::Instance().local;
+    for (LanguageManager::LOCAL language : {LanguageManager::FR, LanguageManager::EN, LanguageManager::SP,
+                                            LanguageManager::GE, LanguageManager::DU, LanguageManager::NO}) {
+        LanguageManager::Instance().local = language;
+        for (const CustomisationSO::CommonItemClass* item : items) {
+            tile.Init(*item);
+            tile.DisplayDetailedInfo(false);
+            const engine::Vec2 needs = engine::preferredTextSize(*tile.nameText, box.width);
+            EXPECT_TRUE(needs.x <= box.width + 0.5f && needs.y <= box.height + 0.5f)
+                << tile.nameText->text << " (language " << language << ") needs " << needs.x << "x" << needs.y;
+        }
+    }
+    LanguageManager::Instance().local = kept;
 }
