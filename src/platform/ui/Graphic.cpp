@@ -8,7 +8,7 @@ namespace engine {
 
 Canvas* Graphic::canvas() const { return Canvas::of(gameObject()); }
 
-float Graphic::visibleAlpha() const { return color.a * rendererAlpha * groupAlpha(gameObject()); }
+float Graphic::visibleAlpha() const { return visibleAlpha(groupAlpha(gameObject())); }
 
 bool Graphic::isVisible() const {
     if (!isActiveAndEnabled()) return false;

@@ -22,6 +22,8 @@ public:
     Canvas* canvas() const;
     // colour alpha x renderer alpha x the alpha of the canvas groups above.
     float visibleAlpha() const;
+    // The same, given the groups' alpha (a walk down the hierarchy carries it).
+    float visibleAlpha(float groupAlpha) const { return color.a * rendererAlpha * groupAlpha; }
     // Drawn this frame: active, enabled, under an enabled canvas and not fully transparent.
     bool isVisible() const;
     // Whether a screen point falls inside its rectangle (half-open, so that

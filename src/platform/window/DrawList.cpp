@@ -176,7 +176,7 @@ struct Builder {
 
     void emit(const Drawn& d, const std::optional<Rect>& clip, float groupAlpha) {
         const Graphic& g = *d.graphic;
-        const float alpha = g.color.a * g.rendererAlpha * groupAlpha;  // Graphic::visibleAlpha()
+        const float alpha = g.visibleAlpha(groupAlpha);
         if (!(alpha > 0)) return;
         if (clip && (clip->width <= 0 || clip->height <= 0)) return;
         if (d.kinds->image)
