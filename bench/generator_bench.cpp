@@ -142,7 +142,7 @@ Attempt attempt(int sizeIndex, std::uint32_t n, RM::ColumnStepKind kind) {
 
 void BM_Attempt(benchmark::State& state) {
     const int sizeIndex = static_cast<int>(state.range(0));
-    const auto kind = state.range(1) ? RM::ColumnStepKind::Literal : RM::ColumnStepKind::Counting;
+    const auto kind = state.range(1) ? RM::ColumnStepKind::Literal : RM::ColumnStepKind::Lowest;
     std::uint32_t n = 0;
     double levels = 0, cut = 0;
     std::uint64_t largest = 0;
@@ -246,7 +246,7 @@ SizeReport makeLevels(int sizeIndex, bool dump) {
     while (static_cast<int>(report.levels.size()) < size.levels) {
         double elapsed = 0;
         while (true) {
-            const Attempt a = attempt(sizeIndex, n++, RM::ColumnStepKind::Counting);
+            const Attempt a = attempt(sizeIndex, n++, RM::ColumnStepKind::Lowest);
             ++report.attempts;
             elapsed += a.seconds;
             report.largestCandidates = std::max(report.largestCandidates, a.stats.largestCandidateCount);
@@ -310,7 +310,7 @@ void printReport() {
         std::uint64_t literalCandidates = 0;
         int identical = 0, cut = 0;
         for (int n = 0; n < size.literalAttempts; ++n) {
-            const Attempt ours = attempt(i, static_cast<std::uint32_t>(n), RM::ColumnStepKind::Counting);
+            const Attempt ours = attempt(i, static_cast<std::uint32_t>(n), RM::ColumnStepKind::Lowest);
             const Attempt literal = attempt(i, static_cast<std::uint32_t>(n), RM::ColumnStepKind::Literal);
             oursSeconds += ours.seconds;
             literalSeconds += literal.seconds;
@@ -333,9 +333,9 @@ void printReport() {
     for (int i = 0; i < SIZE_COUNT; ++i) {
         ColumnStepMemory counting, literal;
         for (int n = 0; n < SIZES[i].literalAttempts; ++n) {
-            for (const auto kind : {RM::ColumnStepKind::Counting, RM::ColumnStepKind::Literal}) {
+            for (const auto kind : {RM::ColumnStepKind::Lowest, RM::ColumnStepKind::Literal}) {
                 const ColumnStepMemory m = measureColumnSteps(i, static_cast<std::uint32_t>(n), kind);
-                ColumnStepMemory& total = kind == RM::ColumnStepKind::Counting ? counting : literal;
+                ColumnStepMemory& total = kind == RM::ColumnStepKind::Lowest ? counting : literal;
                 total.measured = std::max(total.measured, m.measured);
                 total.reported = std::max(total.reported, m.reported);
             }

@@ -99,9 +99,10 @@ public:
         bool succeeded() const { return !levelString.empty(); }
     };
 
-    // Which column step a generation runs. Literal keeps every candidate in
-    // memory; it exists so the benchmark can compare the two.
-    enum class ColumnStepKind { Counting, Literal };
+    // Which column step a generation runs: Lowest builds the chosen colouring
+    // directly; Literal lists every candidate in memory and exists so the
+    // benchmark can compare the two.
+    enum class ColumnStepKind { Lowest, Literal };
 
     // Measurements a benchmark may ask of a generation.
     struct GenerationStats {
@@ -111,7 +112,7 @@ public:
     };
 
     struct GenerationOptions {
-        ColumnStepKind columnStep = ColumnStepKind::Counting;
+        ColumnStepKind columnStep = ColumnStepKind::Lowest;
         std::uint64_t literalCandidateCap = 0;  // 0: no cap
         GenerationStats* stats = nullptr;
     };

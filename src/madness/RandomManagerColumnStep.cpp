@@ -1,7 +1,6 @@
 // The column step: among the colourings a column's cells still allow, the
 // first one whose column clue no other colouring shares.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <unordered_map>

@@ -72,8 +72,8 @@ TEST(ColumnStep, StopsWhenCancelledAndStaysSmallOnWideColumns) {
     EXPECT_THROW(RM::getSinglePossibilities(open, source.token()), engine::OperationCancelled);
     EXPECT_THROW(RM::getSinglePossibilitiesLiteral(open, source.token()), engine::OperationCancelled);
 
-    // A column of fifteen open cells has 4^15 colourings; counting them by
-    // their clues needs a few megabytes at most.
+    // A column of fifteen open cells has 4^15 colourings; the step lists none
+    // of them, so it holds a few megabytes at most.
     RM::GenerationStats stats;
     EXPECT_EQ(colours(RM::getSinglePossibilities(open, {}, &stats)), std::string(15, '0'));
     EXPECT_EQ(stats.largestCandidateCount, 1ull << 30);
