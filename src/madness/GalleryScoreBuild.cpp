@@ -14,7 +14,6 @@ using engine::Color;
 using engine::GameObject;
 
 const Color kPage{1, 0.97f, 0.94f, 1};
-const Color kInk{0.2f, 0.2f, 0.28f, 1};
 // The page fits between the header and the arrows of a 720 x 1280 canvas.
 constexpr float ROW_HEIGHT = 96;
 constexpr float ROW_SPACING = 8;

@@ -9,7 +9,7 @@
 void LevelHudParts::build(UiBuild& ui, Game& game, engine::GameObject& levelView) {
     // Between the tool row and the board, where the madness countdown stands.
     engine::Label& elapsed = ui.label(levelView, "Timer", "", kTop, {0, -170}, {300, 70}, 48);
-    elapsed.color = {0.2f, 0.2f, 0.28f, 1};
+    elapsed.color = kInk;
     game.timerTxt = &elapsed;
 
     // A warm glow behind the countdown while the last seconds run.

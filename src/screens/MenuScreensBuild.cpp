@@ -164,7 +164,6 @@ OptionsScreenButtons optionsScreen(UiBuild& ui, GameObject& screen, Options& opt
 namespace {
 
 const Color kPage{1, 0.97f, 0.94f, 1};
-const Color kInk{0.2f, 0.2f, 0.28f, 1};
 
 engine::Label& inked(engine::Label& label, engine::TextAlignment alignment) {
     label.color = kInk;

@@ -23,6 +23,8 @@ inline constexpr engine::Vec2 kTopLeft{0, 1};
 inline constexpr engine::Vec2 kTopRight{1, 1};
 inline constexpr engine::Vec2 kBottomLeft{0, 0};
 inline constexpr engine::Vec2 kBottomRight{1, 0};
+// The dark ink of texts on the light pages.
+inline constexpr engine::Color kInk{0.2f, 0.2f, 0.28f, 1};
 
 class UiBuild {
 public:
